@@ -1,0 +1,85 @@
+#include "shell/controls.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "shell/surface.h"
+
+namespace soravel {
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+{
+    setTracking(false);
+}
+
+void ScrollBar::setLimits(int min, int max)
+{
+    m_min = min;
+    m_max = max;
+    // Qt keeps its minimum at the top (left); a reversed bar shows the
+    // largest value there instead.
+    setInvertedAppearance(min > max);
+    setInvertedControls(min > max);
+    setRange(std::min(min, max), std::max(min, max));
+}
+
+Slider::Slider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent)
+{
+    setTracking(false);
+}
+
+DraggableLabel::DraggableLabel(const QString& text, QWidget* parent, int index) : QLabel(text, parent), m_index(index)
+{
+}
+
+Surface* DraggableLabel::surfaceAt(QPointF globalPos, QPointF* posInScale) const
+{
+    // The surfaces of this label's window, topmost (last created) first.
+    const auto surfaces = window()->findChildren<Surface*>();
+    for (auto it = surfaces.rbegin(); it != surfaces.rend(); ++it) {
+        Surface* s = *it;
+        if (!s->isVisible())
+            continue;
+        const QPointF local = s->mapFromGlobal(globalPos);
+        if (!s->rect().contains(local.toPoint()))
+            continue;
+        const QRectF area = s->contentArea();
+        const QPointF logical((local.x() - area.left()) * s->logicalWidth() / std::max(1e-9, area.width()),
+                              (local.y() - area.top()) * s->logicalHeight() / std::max(1e-9, area.height()));
+        *posInScale = s->fromLogical(logical);
+        return s;
+    }
+    return nullptr;
+}
+
+void DraggableLabel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return QLabel::mousePressEvent(e);
+    m_dragging = true;
+    grabMouse();
+    emit dragStarted();
+    e->accept();
+}
+
+void DraggableLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!m_dragging)
+        return QLabel::mouseMoveEvent(e);
+    QPointF pos;
+    if (Surface* s = surfaceAt(e->globalPosition(), &pos))
+        s->deliverDragOver(this, pos);
+}
+
+void DraggableLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!m_dragging)
+        return QLabel::mouseReleaseEvent(e);
+    m_dragging = false;
+    releaseMouse();
+    QPointF pos;
+    if (Surface* s = surfaceAt(e->globalPosition(), &pos))
+        s->deliverDrop(this, pos);
+}
+
+} // namespace soravel

@@ -1,0 +1,72 @@
+#pragma once
+// Every message box, input box and file dialog of the suite goes through this
+// one interface, so tests can answer them from a script and read the exact
+// French texts that were asked.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace soravel {
+
+enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer message(QWidget* parent, const QString& text, Buttons buttons, const QString& title) = 0;
+    // Returns the typed text, empty when cancelled.
+    virtual QString input(QWidget* parent, const QString& prompt) = 0;
+    // Return the chosen path, empty when cancelled.
+    virtual QString openPath(QWidget* parent, const QString& filter) = 0;
+    virtual QString savePath(QWidget* parent, const QString& filter) = 0;
+};
+
+// The dialogs in use (the Qt ones unless a test installed others).
+Dialogs& dialogs();
+// Installs `d` (not owned); nullptr restores the Qt dialogs.
+void installDialogs(Dialogs* d);
+
+// Modal Qt dialogs with French button texts.
+class QtDialogs : public Dialogs {
+public:
+    Answer message(QWidget* parent, const QString& text, Buttons buttons, const QString& title) override;
+    QString input(QWidget* parent, const QString& prompt) override;
+    QString openPath(QWidget* parent, const QString& filter) override;
+    QString savePath(QWidget* parent, const QString& filter) override;
+};
+
+// Answers from queues and records every question, for tests. An empty queue
+// answers Cancel (or the empty text), as a user closing the box would.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Question {
+        enum Kind { Message, Input, Open, Save } kind;
+        QString text;   // message text, prompt or filter
+        QString title;  // message title
+        Buttons buttons = Buttons::Ok;
+    };
+
+    ScriptedDialogs() { installDialogs(this); }
+    ~ScriptedDialogs() override { installDialogs(nullptr); }
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    std::deque<Answer> answers;
+    std::deque<QString> texts; // input boxes and file dialogs
+    std::vector<Question> asked;
+
+    Answer message(QWidget* parent, const QString& text, Buttons buttons, const QString& title) override;
+    QString input(QWidget* parent, const QString& prompt) override;
+    QString openPath(QWidget* parent, const QString& filter) override;
+    QString savePath(QWidget* parent, const QString& filter) override;
+
+private:
+    QString nextText();
+};
+
+} // namespace soravel

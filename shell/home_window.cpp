@@ -1,0 +1,154 @@
+#include "shell/home_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSvgRenderer>
+#include <QPainter>
+
+#include "shell/about_window.h"
+#include "shell/catalogue_label.h"
+#include "shell/fonts.h"
+
+namespace soravel {
+
+namespace {
+const QSizeF kHomeDesign(15240, 10530);
+
+QCursor cataloguePointer()
+{
+    // The suite's own pointer: a pointing hand, drawn from our SVG at 32 px.
+    QSvgRenderer svg(QStringLiteral(":/pointer_catalogue.svg"));
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    if (svg.isValid()) {
+        QPainter p(&pm);
+        svg.render(&p);
+    }
+    return QCursor(pm, 9, 1);
+}
+} // namespace
+
+HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
+    : SuiteWindow(QStringLiteral("Acceuil"), QStringLiteral("Soravel."), kHomeDesign, parent),
+      m_entries(std::move(entries))
+{
+    installCatalogueAccessibility();
+    setDiscardOnClose(false);
+    setWindowIcon(QIcon(QStringLiteral(":/soravel.svg")));
+    form()->setBackground(palette().color(QPalette::Button));
+
+    QAction* quit = menuBar()->addAction(QStringLiteral("&Quitter"));
+    quit->setObjectName(QStringLiteral("quit"));
+    connect(quit, &QAction::triggered, this, &HomeWindow::requestQuit);
+    QAction* prop = menuBar()->addAction(QStringLiteral("Info"));
+    prop->setObjectName(QStringLiteral("prop"));
+    connect(prop, &QAction::triggered, this, &HomeWindow::openAbout);
+
+    QLabel* title = addLabel(QStringLiteral("Label9"), QStringLiteral("Soravel"), sansSerif(24, true, true), {1800, 360});
+    QPalette tp = title->palette();
+    tp.setColor(QPalette::WindowText, QColor(0, 192, 192));
+    title->setPalette(tp);
+    addLabel(QStringLiteral("Label4"), QStringLiteral("CHIMIE"), sansSerif(18, true, true), {3240, 1560});
+    addLabel(QStringLiteral("Label5"), QStringLiteral("PHYSIQUE"), sansSerif(18, true, true), {9960, 1560});
+
+    auto* vertical = new RuleLine(Qt::Vertical, Qt::black);
+    vertical->setObjectName(QStringLiteral("Line2(0)"));
+    form()->place(vertical, QRectF(7560, 2280, 15, 9120 - 2280));
+    auto* horizontal = new RuleLine(Qt::Horizontal, Qt::black);
+    horizontal->setObjectName(QStringLiteral("Line1"));
+    form()->place(horizontal, QRectF(0, 0, 15120, 15));
+
+    QLabel* notice = addLabel(QStringLiteral("Label12"),
+                              QStringLiteral("Ce logiciel est gratuit et ne peut en aucun cas être vendu.\n"
+                                             "Pour en savoir plus, voir le menu « Info »."),
+                              sansSerif(8.25, true), {8880, 9720}, {6000, 600}, Qt::AlignCenter);
+    notice->setFrameShape(QFrame::Box);
+    notice->setAutoFillBackground(true);
+    QPalette np = notice->palette();
+    np.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    np.setColor(QPalette::Window, np.color(QPalette::Base));
+    notice->setPalette(np);
+
+    const QCursor pointer = cataloguePointer();
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const CatalogueEntry& e = m_entries[i];
+        auto* label = new CatalogueLabel(e.caption, form());
+        label->setObjectName(e.entryName);
+        label->setFont(sansSerif(9.75, true));
+        if (e.box.isEmpty()) {
+            form()->place(label, QRectF(e.position, autoSizeTwips(e.caption, label->font())));
+        } else {
+            label->setWordWrap(true);
+            form()->place(label, QRectF(e.position, e.box));
+        }
+        label->setAlignment(e.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        if (e.customPointer)
+            label->setCursor(pointer);
+        m_labels.push_back(label);
+        m_slots.push_back(std::make_unique<WindowSlot>(e.make));
+        connect(label, &CatalogueLabel::activated, this, [this, i] { openEntry(i); });
+
+        QLabel* level = addLabel(e.levelName, e.levelCaption, sansSerif(8.25, true), e.levelPosition);
+        level->setAccessibleDescription(e.caption);
+    }
+
+    // Only the window's own background turns every entry back to black; labels
+    // without a reaction keep the pointer's moves to themselves.
+    connect(form(), &DesignForm::mouseMoved, this, [this] {
+        for (auto* l : m_labels)
+            l->setHighlighted(false);
+    });
+
+    m_about.setFactory([](QWidget* parent) { return new AboutWindow(parent); });
+}
+
+HomeWindow::~HomeWindow() = default;
+
+QLabel* HomeWindow::addLabel(const QString& name, const QString& caption, const QFont& font, QPointF pos, QSizeF box,
+                             Qt::Alignment align)
+{
+    auto* label = new QLabel(caption, form());
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(align);
+    if (box.isEmpty())
+        box = autoSizeTwips(caption, font);
+    else
+        label->setWordWrap(true);
+    form()->place(label, QRectF(pos, box));
+    return label;
+}
+
+CatalogueLabel* HomeWindow::entryLabel(const QString& entryName) const
+{
+    for (auto* l : m_labels)
+        if (l->objectName() == entryName)
+            return l;
+    return nullptr;
+}
+
+SuiteWindow* HomeWindow::openEntry(size_t i)
+{
+    if (i >= m_slots.size())
+        return nullptr;
+    return m_slots[i]->open(this);
+}
+
+SuiteWindow* HomeWindow::openAbout() { return m_about.open(this); }
+
+void HomeWindow::requestQuit()
+{
+    if (ask(QStringLiteral("Voulez-vous quitter le logiciel ?"), Buttons::YesNoCancel,
+            QStringLiteral("Quitter le logiciel")) == Answer::Yes)
+        emit endRequested();
+}
+
+void HomeWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box ends the suite at once, whatever windows exist hidden.
+    event->accept();
+    emit endRequested();
+}
+
+} // namespace soravel

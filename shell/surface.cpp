@@ -1,0 +1,459 @@
+#include "shell/surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+namespace soravel {
+
+namespace {
+constexpr int kBorderPx = 2; // a bordered surface's sunken edge, each side, logical pixels
+
+// Coordinates handed to a surface are single precision.
+inline QPointF single(double x, double y) { return QPointF(float(x), float(y)); }
+} // namespace
+
+// A painter on the backing image set up from the surface's drawing state:
+// logical-pixel coordinates, no antialiasing (XOR must be exact), copy or XOR.
+class Surface::Painter : public QPainter {
+public:
+    Painter(Surface& s, const QColor& pen, bool filled, const QColor& fill) : QPainter(&s.m_image)
+    {
+        setRenderHint(QPainter::Antialiasing, false);
+        scale(s.m_renderScale, s.m_renderScale);
+        if (s.m_mode == DrawMode::Xor)
+            setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        QPen p(pen, s.m_drawWidth);
+        p.setStyle(s.m_style == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+        p.setCapStyle(s.m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+        setPen(p);
+        setBrush(filled ? QBrush(fill) : Qt::NoBrush);
+    }
+};
+
+SceneLabel::SceneLabel(const QString& text, QWidget* surface) : QLabel(text, surface)
+{
+    m_designFont = font();
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void SceneLabel::setDesignFont(const QFont& f)
+{
+    m_designFont = f;
+    relayout();
+}
+
+void SceneLabel::setCaption(const QString& text)
+{
+    setText(text);
+    relayout();
+}
+
+QSizeF SceneLabel::designSize() const
+{
+    auto* s = qobject_cast<Surface*>(parentWidget());
+    QFont f = m_designFont;
+    f.setPointSizeF(m_designFont.pointSizeF() * designFontFactor(this));
+    const QFontMetricsF fm(f);
+    const QSizeF px(fm.horizontalAdvance(text()) + 1, fm.height());
+    if (!s)
+        return px;
+    // Logical pixels to the surface's scale.
+    return QSizeF(px.width() * s->scaleWidth() / s->logicalWidth(),
+                  px.height() * s->scaleHeight() / s->logicalHeight());
+}
+
+void SceneLabel::moveTo(QPointF pos)
+{
+    m_pos = pos;
+    relayout();
+}
+
+void SceneLabel::relayout()
+{
+    auto* s = qobject_cast<Surface*>(parentWidget());
+    if (!s)
+        return;
+    const QRectF area = s->contentArea();
+    const double k = area.width() / s->logicalWidth(); // widget pixels per logical pixel
+    QFont f = m_designFont;
+    f.setPointSizeF(std::max(1.0, m_designFont.pointSizeF() * k * designFontFactor(this)));
+    setFont(f);
+    const QPointF logical = s->toLogical(m_pos);
+    const QSizeF size = designSize();
+    const QPointF far = s->toLogical(m_pos + QPointF(size.width(), size.height()));
+    const int x = int(std::lround(area.left() + logical.x() * k));
+    const int y = int(std::lround(area.top() + logical.y() * k));
+    setGeometry(x, y, std::max(1, int(std::lround(std::abs(far.x() - logical.x()) * k)) + 1),
+                std::max(1, int(std::lround(std::abs(far.y() - logical.y()) * k)) + 1));
+}
+
+Surface::Surface(QSizeF twips, bool border, QWidget* parent) : QWidget(parent), m_border(border)
+{
+    m_w = std::max(1, int(std::lround(twips.width() / kTwipsPerPixel)) - (border ? 2 * kBorderPx : 0));
+    m_h = std::max(1, int(std::lround(twips.height() / kTwipsPerPixel)) - (border ? 2 * kBorderPx : 0));
+    setPixelScale();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    rebuildImage();
+}
+
+Surface::~Surface() = default;
+
+void Surface::setPixelScale() { setUserScale(0, 0, m_w, m_h); }
+void Surface::setTwipScale() { setUserScale(0, 0, m_w * kTwipsPerPixel, m_h * kTwipsPerPixel); }
+
+void Surface::setUserScale(double left, double top, double width, double height)
+{
+    m_left = left;
+    m_top = top;
+    m_sw = width == 0 ? 1 : width;
+    m_sh = height == 0 ? 1 : height;
+    for (auto* label : m_labels)
+        label->relayout();
+}
+
+QPointF Surface::toLogical(QPointF p) const
+{
+    return QPointF((p.x() - m_left) * m_w / m_sw, (p.y() - m_top) * m_h / m_sh);
+}
+
+QPointF Surface::fromLogical(QPointF px) const
+{
+    return QPointF(m_left + px.x() * m_sw / m_w, m_top + px.y() * m_sh / m_h);
+}
+
+double Surface::xUnitsToLogical(double r) const { return std::abs(r * m_w / m_sw); }
+
+QRectF Surface::contentArea() const
+{
+    // Before the layout has sized it, a surface renders at design scale.
+    const double k = testAttribute(Qt::WA_Resized) && width() > 0
+        ? double(width()) / (m_w + (m_border ? 2 * kBorderPx : 0))
+        : 1.0;
+    const double b = m_border ? kBorderPx * k : 0.0;
+    return QRectF(b, b, m_w * k, m_h * k);
+}
+
+void Surface::rebuildImage()
+{
+    const double dpr = devicePixelRatioF();
+    const QRectF content = contentArea();
+    const double k = content.width() / m_w * dpr;
+    m_renderScale = std::max(0.05, k);
+    const int pw = std::max(1, int(std::lround(m_w * m_renderScale)));
+    const int ph = std::max(1, int(std::lround(m_h * m_renderScale)));
+    if (m_image.width() != pw || m_image.height() != ph)
+        m_image = QImage(pw, ph, QImage::Format_RGB32);
+    fillBackground();
+}
+
+void Surface::fillBackground()
+{
+    m_image.fill(m_background);
+    if (m_picture && m_picture->isValid()) {
+        QPainter p(&m_image);
+        m_picture->render(&p, QRectF(0, 0, m_image.width(), m_image.height()));
+    }
+}
+
+void Surface::setBackgroundColor(const QColor& c)
+{
+    m_background = c;
+}
+
+void Surface::setBackgroundPicture(const QString& svgPath)
+{
+    if (svgPath.isEmpty())
+        m_picture.reset();
+    else
+        m_picture = std::make_unique<QSvgRenderer>(svgPath);
+}
+
+QRgb Surface::pixelAt(QPointF logical) const
+{
+    const int x = std::clamp(int(std::floor(logical.x() * m_renderScale)), 0, m_image.width() - 1);
+    const int y = std::clamp(int(std::floor(logical.y() * m_renderScale)), 0, m_image.height() - 1);
+    return m_image.pixel(x, y);
+}
+
+void Surface::record(SurfaceOp op)
+{
+    op.width = m_drawWidth;
+    op.style = m_style;
+    op.mode = m_mode;
+    m_ops.push_back(std::move(op));
+}
+
+void Surface::cls()
+{
+    fillBackground();
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Clear;
+        op.colour = m_background;
+        record(std::move(op));
+    }
+    update();
+}
+
+void Surface::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, m_fore); }
+
+void Surface::line(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    const QPointF a = toLogical(single(x1, y1));
+    const QPointF b = toLogical(single(x2, y2));
+    {
+        Painter p(*this, colour, false, {});
+        p.drawLine(a, b);
+    }
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Line;
+        op.points = {a, b};
+        op.colour = colour;
+        record(std::move(op));
+    }
+    update();
+}
+
+void Surface::box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled)
+{
+    const QPointF a = toLogical(single(x1, y1));
+    const QPointF b = toLogical(single(x2, y2));
+    {
+        Painter p(*this, colour, filled, colour);
+        p.drawRect(QRectF(a, b).normalized());
+    }
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Box;
+        op.points = {a, b};
+        op.colour = colour;
+        op.fill = colour;
+        op.filled = filled;
+        record(std::move(op));
+    }
+    update();
+}
+
+void Surface::circle(double x, double y, double radius) { circle(x, y, radius, m_fore); }
+
+void Surface::circle(double x, double y, double radius, const QColor& colour)
+{
+    const QPointF c = toLogical(single(x, y));
+    const double r = xUnitsToLogical(float(radius));
+    {
+        Painter p(*this, colour, m_fillSolid, m_fillColour);
+        p.drawEllipse(c, r, r);
+    }
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Circle;
+        op.points = {c};
+        op.radius = r;
+        op.colour = colour;
+        op.fill = m_fillColour;
+        op.filled = m_fillSolid;
+        record(std::move(op));
+    }
+    update();
+}
+
+void Surface::pset(double x, double y) { pset(x, y, m_fore); }
+
+void Surface::pset(double x, double y, const QColor& colour)
+{
+    const QPointF p = single(x, y);
+    points(&p, 1, colour);
+}
+
+void Surface::points(const std::vector<QPointF>& pts, const QColor& colour)
+{
+    points(pts.data(), pts.size(), colour);
+}
+
+void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
+{
+    // Dots are written straight into the backing image: a square as wide as
+    // the draw width, scaled, snapped to whole physical pixels. This is the
+    // hot path of several animations and needs no painter.
+    const QRgb rgb = colour.rgb() & 0x00ffffff;
+    const bool xorMode = m_mode == DrawMode::Xor;
+    const int side = std::max(1, int(std::lround(m_drawWidth * m_renderScale)));
+    const double half = m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0;
+    const int iw = m_image.width();
+    const int ih = m_image.height();
+    const int stride = int(m_image.bytesPerLine() / 4);
+    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    const double kx = m_w / m_sw * m_renderScale;
+    const double ky = m_h / m_sh * m_renderScale;
+    const double hs = half * m_renderScale;
+    for (size_t i = 0; i < count; ++i) {
+        const double fx = (float(pts[i].x()) - m_left) * kx - hs;
+        const double fy = (float(pts[i].y()) - m_top) * ky - hs;
+        if (!(fx > -side && fy > -side && fx < iw && fy < ih))
+            continue; // also drops NaN
+        const int x0 = std::max(0, int(std::floor(fx)));
+        const int y0 = std::max(0, int(std::floor(fy)));
+        const int x1 = std::min(iw, int(std::floor(fx)) + side);
+        const int y1 = std::min(ih, int(std::floor(fy)) + side);
+        for (int y = y0; y < y1; ++y) {
+            QRgb* row = bits + size_t(y) * stride;
+            if (xorMode)
+                for (int x = x0; x < x1; ++x)
+                    row[x] ^= rgb;
+            else
+                for (int x = x0; x < x1; ++x)
+                    row[x] = 0xff000000u | rgb;
+        }
+    }
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Points;
+        op.points.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            op.points.push_back(toLogical(single(pts[i].x(), pts[i].y())));
+        op.colour = colour;
+        record(std::move(op));
+    }
+    update();
+}
+
+void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
+{
+    if (pts.size() < 2)
+        return;
+    std::vector<QPointF> logical;
+    logical.reserve(pts.size());
+    for (const auto& p : pts)
+        logical.push_back(toLogical(single(p.x(), p.y())));
+    {
+        Painter p(*this, colour, false, {});
+        p.drawPolyline(logical.data(), int(logical.size()));
+    }
+    if (m_recording) {
+        for (size_t i = 1; i < logical.size(); ++i) {
+            SurfaceOp op;
+            op.kind = SurfaceOp::Line;
+            op.points = {logical[i - 1], logical[i]};
+            op.colour = colour;
+            record(std::move(op));
+        }
+    }
+    update();
+}
+
+void Surface::text(double x, double y, const QString& str, const QColor& colour, const QFont& designFont)
+{
+    const QPointF a = toLogical(single(x, y));
+    {
+        Painter p(*this, colour, false, {});
+        QFont f = designFont;
+        f.setPointSizeF(designFont.pointSizeF() * designFontFactor(this));
+        p.setFont(f);
+        p.drawText(QRectF(a, QSizeF(m_w, m_h)), Qt::AlignLeft | Qt::AlignTop, str);
+    }
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Text;
+        op.points = {a};
+        op.colour = colour;
+        op.text = str;
+        record(std::move(op));
+    }
+    update();
+}
+
+SceneLine* Surface::addLine(const SceneLine& line)
+{
+    m_lines.push_back(std::make_unique<SceneLine>(line));
+    update();
+    return m_lines.back().get();
+}
+
+SceneShape* Surface::addShape(const SceneShape& shape)
+{
+    m_shapes.push_back(std::make_unique<SceneShape>(shape));
+    update();
+    return m_shapes.back().get();
+}
+
+SceneLabel* Surface::addLabel(const QString& caption)
+{
+    auto* label = new SceneLabel(caption, this);
+    m_labels.push_back(label);
+    connect(label, &QObject::destroyed, this, [this, label] { std::erase(m_labels, label); });
+    label->relayout();
+    label->show();
+    return label;
+}
+
+void Surface::requestPaint()
+{
+    emit paintRequested();
+}
+
+void Surface::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRectF content = contentArea();
+    if (m_border) {
+        const double b = content.left();
+        p.fillRect(rect(), palette().color(QPalette::Dark));
+        p.fillRect(QRectF(b / 2, b / 2, width() - b / 2, height() - b / 2), palette().color(QPalette::Light));
+        p.fillRect(QRectF(b / 2, b / 2, width() - b, height() - b), palette().color(QPalette::Shadow));
+    }
+    QImage shown = m_image;
+    shown.setDevicePixelRatio(devicePixelRatioF());
+    p.drawImage(content.topLeft(), shown);
+
+    // Scene objects, in logical pixels.
+    p.setClipRect(content);
+    p.translate(content.topLeft());
+    p.scale(content.width() / m_w, content.height() / m_h);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto& s : m_shapes) {
+        if (!s->visible)
+            continue;
+        QPen pen(s->border, s->borderWidth);
+        p.setPen(s->borderWidth > 0 ? pen : QPen(Qt::NoPen));
+        p.setBrush(s->filled ? QBrush(s->fill) : Qt::NoBrush);
+        const QRectF r(toLogical(s->rect.topLeft()), toLogical(s->rect.bottomRight()));
+        if (s->kind == SceneShape::Circle)
+            p.drawEllipse(r.normalized());
+        else
+            p.drawRect(r.normalized());
+    }
+    for (const auto& l : m_lines) {
+        if (!l->visible)
+            continue;
+        p.setPen(QPen(l->colour, l->width));
+        p.drawLine(toLogical(l->p1), toLogical(l->p2));
+    }
+}
+
+void Surface::resizeEvent(QResizeEvent*)
+{
+    rebuildImage();
+    for (auto* label : m_labels)
+        label->relayout();
+    // A hidden surface is painted when its window is shown.
+    if (isVisible())
+        requestPaint();
+}
+
+QPointF Surface::eventPos(const QPointF& widgetPos) const
+{
+    const QRectF content = contentArea();
+    const QPointF logical((widgetPos.x() - content.left()) * m_w / std::max(1e-9, content.width()),
+                          (widgetPos.y() - content.top()) * m_h / std::max(1e-9, content.height()));
+    return fromLogical(logical);
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) { emit mousePressed(e->buttons(), eventPos(e->position())); }
+void Surface::mouseMoveEvent(QMouseEvent* e) { emit mouseMoved(e->buttons(), eventPos(e->position())); }
+void Surface::mouseReleaseEvent(QMouseEvent* e) { emit mouseReleased(e->button(), eventPos(e->position())); }
+
+} // namespace soravel

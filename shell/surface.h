@@ -1,0 +1,205 @@
+#pragma once
+// The drawing surface: a rectangle whose *logical* size (inner width and height
+// in pixels) never changes with the window, so every figure is computed once in
+// the surface's own scale and only the final rendering is scaled. Drawing goes
+// into a backing image at physical resolution; retained scene objects (lines,
+// shapes, labels) are painted over it and can move without touching it.
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "shell/design_form.h"
+
+class QSvgRenderer;
+
+namespace soravel {
+
+class DraggableLabel;
+
+enum class DrawMode { Copy, Xor };
+enum class DrawStyle { Solid, Dotted };
+
+// One drawing operation as it reached the backing image, in logical pixels.
+struct SurfaceOp {
+    enum Kind { Clear, Line, Box, Circle, Points, Text };
+    Kind kind = Clear;
+    std::vector<QPointF> points; // line: 2 ends; box: 2 corners; circle: centre; points: every dot
+    QColor colour;
+    QColor fill;                // circle/box fill when filled
+    bool filled = false;
+    double radius = 0;          // circle, logical pixels
+    int width = 1;
+    DrawStyle style = DrawStyle::Solid;
+    DrawMode mode = DrawMode::Copy;
+    QString text;
+};
+
+// A retained line in the surface's scale.
+struct SceneLine {
+    QPointF p1, p2;
+    QColor colour = Qt::black;
+    int width = 1;
+    bool visible = true;
+};
+
+// A retained rectangle, square or circle (circle: ellipse in `rect`), in the surface's scale.
+struct SceneShape {
+    enum Kind { Rectangle, Circle };
+    Kind kind = Rectangle;
+    QRectF rect;
+    QColor border = Qt::black;
+    int borderWidth = 1;
+    QColor fill = Qt::white;
+    bool filled = false;
+    bool visible = true;
+};
+
+// A label standing on a surface, placed in the surface's scale. Its size is
+// the caption's size in the design font (stable from screen to screen), which
+// windows read back to place it.
+class SceneLabel : public QLabel {
+    Q_OBJECT
+public:
+    SceneLabel(const QString& text, QWidget* surface);
+    // Position and auto-size in the surface's scale.
+    void moveTo(QPointF pos);
+    QPointF position() const { return m_pos; }
+    QSizeF designSize() const; // in the surface's scale
+    void setDesignFont(const QFont& font);
+    void setCaption(const QString& text);
+    void relayout();
+
+private:
+    QPointF m_pos;
+    QFont m_designFont;
+};
+
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    // `twips`: the control's design size; a bordered surface loses 4 pixels
+    // in each direction to its border.
+    explicit Surface(QSizeF twips, bool border = true, QWidget* parent = nullptr);
+    ~Surface() override;
+
+    // Logical inner size in pixels, fixed for the surface's life.
+    int logicalWidth() const { return m_w; }
+    int logicalHeight() const { return m_h; }
+
+    // Scales. y grows downwards in all of them unless height is negative.
+    void setPixelScale();
+    void setTwipScale();
+    void setUserScale(double left, double top, double width, double height);
+    double scaleLeft() const { return m_left; }
+    double scaleTop() const { return m_top; }
+    double scaleWidth() const { return m_sw; }
+    double scaleHeight() const { return m_sh; }
+    QPointF toLogical(QPointF p) const;
+    QPointF fromLogical(QPointF px) const;
+
+    // Drawing state.
+    void setForeColor(const QColor& c) { m_fore = c; }
+    QColor foreColor() const { return m_fore; }
+    void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; }
+    int drawWidth() const { return m_drawWidth; }
+    void setDrawStyle(DrawStyle s) { m_style = s; }
+    void setDrawMode(DrawMode m) { m_mode = m; }
+    DrawMode drawMode() const { return m_mode; }
+    void setFillSolid(bool solid) { m_fillSolid = solid; }
+    void setFillColor(const QColor& c) { m_fillColour = c; }
+    void setBackgroundColor(const QColor& c);
+    QColor backgroundColor() const { return m_background; }
+    // An SVG (resource path) stretched over the whole surface by cls().
+    void setBackgroundPicture(const QString& svgPath);
+
+    // Operations (coordinates in the current scale).
+    void cls();
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, const QColor& colour);
+    void box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled);
+    void circle(double x, double y, double radius);
+    void circle(double x, double y, double radius, const QColor& colour);
+    void pset(double x, double y);
+    void pset(double x, double y, const QColor& colour);
+    // Hot path: many dots of one colour in one call (coordinates in the scale).
+    void points(const std::vector<QPointF>& pts, const QColor& colour);
+    void points(const QPointF* pts, size_t count, const QColor& colour);
+    void polyline(const std::vector<QPointF>& pts, const QColor& colour);
+    void text(double x, double y, const QString& text, const QColor& colour, const QFont& designFont);
+
+    // Scene objects, kept and painted over the drawing.
+    SceneLine* addLine(const SceneLine& line = {});
+    SceneShape* addShape(const SceneShape& shape = {});
+    SceneLabel* addLabel(const QString& caption);
+    void sceneChanged() { update(); }
+
+    // Recording, for tests.
+    void setRecording(bool on) { m_recording = on; if (!on) m_ops.clear(); }
+    const std::vector<SurfaceOp>& operations() const { return m_ops; }
+    void clearOperations() { m_ops.clear(); }
+
+    // The backing image (physical pixels) and its colour at a logical point.
+    const QImage& image() const { return m_image; }
+    QRgb pixelAt(QPointF logical) const;
+    double renderScale() const { return m_renderScale; }
+    // Where the logical area stands inside the widget (after the border), widget pixels.
+    QRectF contentArea() const;
+
+    // The paint event of this surface, fired by the layer (never by Qt's own painting).
+    void requestPaint();
+
+    // Automatic drag delivered by DraggableLabel, in this surface's scale.
+    void deliverDragOver(DraggableLabel* source, QPointF pos) { emit dragOver(source, pos); }
+    void deliverDrop(DraggableLabel* source, QPointF pos) { emit dragDrop(source, pos); }
+
+signals:
+    void paintRequested();
+    void mousePressed(Qt::MouseButtons buttons, QPointF pos);
+    void mouseMoved(Qt::MouseButtons buttons, QPointF pos);
+    void mouseReleased(Qt::MouseButton button, QPointF pos);
+    void dragOver(soravel::DraggableLabel* source, QPointF pos);
+    void dragDrop(soravel::DraggableLabel* source, QPointF pos);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    class Painter;
+    void rebuildImage();
+    QPointF eventPos(const QPointF& widgetPos) const;
+    double xUnitsToLogical(double r) const;
+    void record(SurfaceOp op);
+    void fillBackground();
+
+    int m_w = 0, m_h = 0;
+    bool m_border = true;
+    double m_left = 0, m_top = 0, m_sw = 1, m_sh = 1;
+    QColor m_fore = Qt::black;
+    QColor m_background = Qt::white;
+    QColor m_fillColour = Qt::black;
+    bool m_fillSolid = false;
+    int m_drawWidth = 1;
+    DrawStyle m_style = DrawStyle::Solid;
+    DrawMode m_mode = DrawMode::Copy;
+    std::unique_ptr<QSvgRenderer> m_picture;
+    QImage m_image;
+    double m_renderScale = 1.0; // physical pixels per logical pixel
+    bool m_recording = false;
+    std::vector<SurfaceOp> m_ops;
+    std::vector<std::unique_ptr<SceneLine>> m_lines;
+    std::vector<std::unique_ptr<SceneShape>> m_shapes;
+    std::vector<SceneLabel*> m_labels;
+    std::vector<QRect> m_rectScratch;
+};
+
+} // namespace soravel

@@ -1,0 +1,35 @@
+#include "shell/timer.h"
+
+#include <algorithm>
+
+namespace soravel {
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
+}
+
+void Timer::setInterval(int ms)
+{
+    m_interval = std::clamp(ms, 0, 65535);
+    sync();
+}
+
+void Timer::setEnabled(bool on)
+{
+    m_enabled = on;
+    sync();
+}
+
+void Timer::sync()
+{
+    if (m_enabled && m_interval > 0) {
+        if (!m_timer.isActive() || m_timer.interval() != m_interval)
+            m_timer.start(m_interval);
+    } else {
+        m_timer.stop();
+    }
+}
+
+} // namespace soravel

@@ -1,0 +1,34 @@
+#pragma once
+// The toolkit's timer: interval 1 to 65535 ms (0 never ticks) and an enabled
+// flag. Ticks run on the interface thread; a late tick is dropped, never
+// doubled. fire() runs one tick synchronously, for tests and benchmarks.
+
+#include <QObject>
+#include <QTimer>
+
+namespace soravel {
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+
+    void setInterval(int ms);
+    int interval() const { return m_interval; }
+    void setEnabled(bool on);
+    bool isEnabled() const { return m_enabled; }
+    // True when the timer would tick on its own (enabled and interval > 0).
+    bool isTicking() const { return m_timer.isActive(); }
+    void fire() { emit tick(); }
+
+signals:
+    void tick();
+
+private:
+    void sync();
+    QTimer m_timer;
+    int m_interval = 0;
+    bool m_enabled = true;
+};
+
+} // namespace soravel

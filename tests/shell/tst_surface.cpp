@@ -1,0 +1,222 @@
+// The drawing surface: logical size, scales, XOR, fills, batched points,
+// recording, scene objects and the explicit paint event.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "shell/design_form.h"
+#include "shell/surface.h"
+
+using namespace soravel;
+
+namespace {
+
+// A surface inside a form laid out at `scale` times its design size.
+struct Fixture {
+    DesignForm form;
+    Surface* surface;
+    Fixture(double scale, QSizeF twips = {15015, 5175}, bool border = true)
+        : form(QSizeF(twips.width() + 240, twips.height() + 240))
+    {
+        surface = new Surface(twips, border);
+        form.place(surface, QRectF(QPointF(120, 120), twips));
+        form.resize(QSizeF((twips.width() + 240) / 15 * scale, (twips.height() + 240) / 15 * scale).toSize());
+        form.show(); // a hidden widget gets its resize event when shown
+    }
+};
+
+} // namespace
+
+class TestSurface : public QObject {
+    Q_OBJECT
+private slots:
+    void logicalSize_data()
+    {
+        QTest::addColumn<QSizeF>("twips");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<QSize>("logical");
+        QTest::newRow("bench table") << QSizeF(15015, 5175) << true << QSize(997, 341);
+        QTest::newRow("superposition") << QSizeF(15015, 4575) << true << QSize(997, 301);
+        QTest::newRow("no border keeps the full size") << QSizeF(2100, 2100) << false << QSize(140, 140);
+    }
+    void logicalSize()
+    {
+        QFETCH(QSizeF, twips);
+        QFETCH(bool, border);
+        QFETCH(QSize, logical);
+        for (double scale : {1.0, 2.5}) {
+            Fixture f(scale, twips, border);
+            QCOMPARE(f.surface->logicalWidth(), logical.width());
+            QCOMPARE(f.surface->logicalHeight(), logical.height());
+            // The backing image follows the physical size.
+            QVERIFY(std::abs(f.surface->image().width() - logical.width() * scale) <= 2);
+        }
+    }
+
+    void scales()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setUserScale(-1, 1, 2, -2); // y up, origin in the middle
+        QCOMPARE(s.toLogical(QPointF(0, 0)), QPointF(s.logicalWidth() / 2.0, s.logicalHeight() / 2.0));
+        QCOMPARE(s.toLogical(QPointF(-1, 1)), QPointF(0, 0));
+        QCOMPARE(s.fromLogical(QPointF(s.logicalWidth(), s.logicalHeight())), QPointF(1, -1));
+        s.setTwipScale();
+        QCOMPARE(s.scaleWidth(), s.logicalWidth() * 15.0);
+        QCOMPARE(s.toLogical(QPointF(150, 30)), QPointF(10, 2));
+    }
+
+    void xorTwiceRestores_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("width");
+        QTest::newRow("1x thin") << 1.0 << 1;
+        QTest::newRow("1x wide") << 1.0 << 3;
+        QTest::newRow("2x thin") << 2.0 << 1;
+        QTest::newRow("2x wide") << 2.0 << 2;
+    }
+    void xorTwiceRestores()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, width);
+        Fixture f(scale);
+        Surface& s = *f.surface;
+        s.setBackgroundColor(QColor(255, 255, 200));
+        s.cls();
+        s.setDrawMode(DrawMode::Copy);
+        s.line(0, 170, 996, 170, QColor(0, 128, 0)); // something beneath
+        const QImage before = s.image().copy();
+        s.setDrawMode(DrawMode::Xor);
+        s.setDrawWidth(width);
+        s.setFillSolid(true);
+        s.setFillColor(QColor(255, 0, 0));
+        auto figure = [&] {
+            s.line(10.3, 20.7, 500.2, 300.1, QColor(0, 0, 255));
+            s.circle(200, 150, 40, QColor(255, 255, 255));
+            s.pset(600, 100, QColor(12, 200, 7));
+            s.points(std::vector<QPointF>{{700, 50}, {701.5, 50}, {702, 60}}, QColor(255, 0, 255));
+        };
+        figure();
+        QVERIFY(s.image() != before);
+        figure();
+        QCOMPARE(s.image(), before);
+    }
+
+    void solidCircleFilledAndOutlined()
+    {
+        Fixture f(2.0);
+        Surface& s = *f.surface;
+        s.cls();
+        s.setFillSolid(true);
+        s.setFillColor(QColor(255, 0, 0));
+        s.circle(300, 150, 50, QColor(0, 0, 255));
+        QCOMPARE(QColor(s.pixelAt({300, 150})), QColor(255, 0, 0));
+        QCOMPARE(QColor(s.pixelAt({300, 100.2})), QColor(0, 0, 255)); // top of the outline
+        QCOMPARE(QColor(s.pixelAt({300, 90})), QColor(Qt::white));
+        // Transparent fill leaves the inside as it was.
+        s.setFillSolid(false);
+        s.circle(600, 150, 50, QColor(0, 0, 255));
+        QCOMPARE(QColor(s.pixelAt({600, 150})), QColor(Qt::white));
+    }
+
+    void radiusIsInXUnits()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setRecording(true);
+        s.setUserScale(0, 0, 9.97, 3.41); // 100 px per unit
+        s.circle(5, 1.7, 0.5);
+        QCOMPARE(s.operations().back().radius, 50.0);
+    }
+
+    void recordingResolvesPixels()
+    {
+        Fixture f(3.0);
+        Surface& s = *f.surface;
+        s.setRecording(true);
+        s.setUserScale(0, 0, 99.7, 34.1);
+        s.setDrawStyle(DrawStyle::Dotted);
+        s.setDrawWidth(2);
+        s.line(10, 10, 20, 30, QColor(1, 2, 3));
+        const SurfaceOp& op = s.operations().back();
+        QCOMPARE(op.kind, SurfaceOp::Line);
+        QCOMPARE(op.points[0], QPointF(100, 100));
+        QCOMPARE(op.points[1], QPointF(200, 300));
+        QCOMPARE(op.style, DrawStyle::Dotted);
+        QCOMPARE(op.width, 2);
+        QCOMPARE(op.colour, QColor(1, 2, 3));
+        s.cls();
+        QCOMPARE(s.operations().back().kind, SurfaceOp::Clear);
+    }
+
+    void pointsAreAsWideAsTheDrawWidth()
+    {
+        Fixture f(2.0);
+        Surface& s = *f.surface;
+        s.cls();
+        s.setDrawWidth(3);
+        s.pset(100, 100, QColor(255, 0, 0));
+        // 3 logical pixels at 2x: 6 physical pixels centred on the point.
+        int red = 0;
+        const QImage& img = s.image();
+        for (int y = 190; y < 210; ++y)
+            for (int x = 190; x < 210; ++x)
+                red += QColor(img.pixel(x, y)) == QColor(255, 0, 0);
+        QCOMPARE(red, 36);
+        // Points outside the surface, or not finite, are dropped without harm.
+        s.points(std::vector<QPointF>{{-50, -50}, {1e9, 5}, {std::nan(""), 3}}, Qt::red);
+    }
+
+    void backgroundColourAndCls()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.line(0, 0, 100, 100);
+        s.setBackgroundColor(QColor(0, 128, 0));
+        s.cls();
+        QCOMPARE(QColor(s.pixelAt({50, 50})), QColor(0, 128, 0));
+    }
+
+    void sceneObjectsLeaveTheDrawing()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.cls();
+        s.line(0, 10, 996, 10, Qt::blue);
+        const QImage before = s.image().copy();
+        SceneShape disc;
+        disc.kind = SceneShape::Circle;
+        disc.rect = QRectF(0, 0, 20, 20);
+        disc.filled = true;
+        disc.fill = Qt::red;
+        SceneShape* shape = s.addShape(disc);
+        SceneLine* rope = s.addLine({{0, 0}, {50, 50}, Qt::darkRed, 2, true});
+        SceneLabel* label = s.addLabel(QStringLiteral("A'1"));
+        label->moveTo({100, 20});
+        shape->rect.moveTo(300, 100);
+        rope->p2 = {400, 300};
+        s.sceneChanged();
+        QCOMPARE(s.image(), before);
+        // The label is placed in the surface's scale and auto-sized.
+        QVERIFY(label->designSize().width() > 10);
+        QCOMPARE(label->position(), QPointF(100, 20));
+        // The rendered widget shows the shape over the drawing.
+        const QImage shown = f.surface->grab().toImage();
+        const QRectF area = s.contentArea();
+        QCOMPARE(QColor(shown.pixel((area.topLeft() + QPointF(310, 110)).toPoint())), QColor(Qt::red));
+    }
+
+    void resizeRemakesAndPaints()
+    {
+        Fixture f(1.0);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        QSignalSpy paints(f.surface, &Surface::paintRequested);
+        f.surface->line(0, 0, 996, 340, Qt::black);
+        f.form.resize(f.form.size() * 2);
+        QCOMPARE(paints.count(), 1);
+        QCOMPARE(QColor(f.surface->pixelAt({498, 170})), QColor(Qt::white));
+        QVERIFY(std::abs(f.surface->renderScale() - 2.0) < 0.01);
+    }
+};
+
+QTEST_MAIN(TestSurface)
+#include "tst_surface.moc"

@@ -1,0 +1,253 @@
+// The toolkit layer: design placement, controls' events, timers, dialogs,
+// drag, and the life of a window.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "shell/controls.h"
+#include "shell/dialogs.h"
+#include "shell/suite_window.h"
+#include "shell/surface.h"
+#include "shell/timer.h"
+
+using namespace soravel;
+
+namespace {
+
+// A window that counts its load and paint steps.
+class CountingWindow : public SuiteWindow {
+public:
+    explicit CountingWindow(QWidget* parent)
+        : SuiteWindow(QStringLiteral("Compteur"), QStringLiteral("Compteur"), QSizeF(15240, 10530), parent)
+    {
+    }
+    void load() override { ++loads; }
+    int loads = 0;
+    int paints = 0;
+    int value = 0; // state that must survive a hide
+
+protected:
+    void paint() override { ++paints; }
+};
+
+class Opener : public SuiteWindow {
+public:
+    Opener() : SuiteWindow(QStringLiteral("Ouvreur"), QStringLiteral("Ouvreur"), QSizeF(15240, 10530)) {}
+    int paints = 0;
+
+protected:
+    void paint() override { ++paints; }
+};
+
+} // namespace
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+private slots:
+    void designPlacement_data()
+    {
+        QTest::addColumn<QSize>("formSize");
+        QTest::addColumn<QRect>("expected");
+        // Design 15240 x 10530 twips = 1016 x 702 px; a button at (1500, 750, 3000, 450) twips.
+        QTest::newRow("design size") << QSize(1016, 702) << QRect(100, 50, 200, 30);
+        QTest::newRow("twice") << QSize(2032, 1404) << QRect(200, 100, 400, 60);
+        QTest::newRow("wider screen centres horizontally") << QSize(2432, 1404) << QRect(400, 100, 400, 60);
+        QTest::newRow("taller screen centres vertically") << QSize(1016, 902) << QRect(100, 150, 200, 30);
+    }
+    void designPlacement()
+    {
+        QFETCH(QSize, formSize);
+        QFETCH(QRect, expected);
+        DesignForm form(QSizeF(15240, 10530));
+        auto* button = new QPushButton(QStringLiteral("OK"));
+        button->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+        form.place(button, QRectF(1500, 750, 3000, 450), 8.0);
+        form.resize(formSize);
+        form.show();
+        QCOMPARE(button->geometry(), expected);
+        // Fonts scale with the same factor.
+        const double s = expected.width() / 200.0;
+        QVERIFY(std::abs(button->font().pointSizeF() - 8.0 * s * designFontFactor(button)) < 1e-6);
+    }
+
+    void nestedFrameUsesParentScale()
+    {
+        DesignForm form(QSizeF(15240, 10530));
+        auto* frame = new Frame(QStringLiteral("Lentille 1"));
+        form.place(frame, QRectF(1500, 1500, 4500, 3000));
+        auto* box = new QLineEdit;
+        frame->place(box, QRectF(150, 300, 1200, 300));
+        form.resize(2032, 1404);
+        form.show();
+        QCOMPARE(frame->geometry(), QRect(200, 200, 600, 400));
+        QCOMPARE(box->geometry(), QRect(20, 40, 160, 40));
+    }
+
+    void reversedScrollBar()
+    {
+        ScrollBar bar(Qt::Vertical);
+        bar.setLimits(100, 0); // value grows towards the top
+        QCOMPARE(bar.minimum(), 0);
+        QCOMPARE(bar.maximum(), 100);
+        QVERIFY(bar.invertedAppearance());
+        QSignalSpy changes(&bar, &QScrollBar::valueChanged);
+        bar.setValue(40);
+        bar.setValue(40); // no change, no event
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(!bar.hasTracking());
+    }
+
+    void checkBoxClickFromCode()
+    {
+        // A check box set from code raises its Click only when the value changes.
+        QCheckBox box;
+        QSignalSpy clicks(&box, &QCheckBox::toggled);
+        box.setChecked(true);
+        box.setChecked(true);
+        box.setChecked(false);
+        QCOMPARE(clicks.count(), 2);
+    }
+
+    void timer()
+    {
+        Timer t;
+        QSignalSpy ticks(&t, &Timer::tick);
+        t.setInterval(0);
+        QVERIFY(!t.isTicking()); // interval 0 never ticks
+        t.setInterval(70000);
+        QCOMPARE(t.interval(), 65535);
+        t.setInterval(5);
+        QVERIFY(t.isTicking());
+        t.setEnabled(false);
+        QVERIFY(!t.isTicking());
+        t.fire();
+        QCOMPARE(ticks.count(), 1);
+        t.setEnabled(true);
+        QTRY_VERIFY(ticks.count() >= 3);
+    }
+
+    void scriptedDialogsRecordTexts()
+    {
+        ScriptedDialogs script;
+        script.answers = {Answer::No};
+        script.texts = {QStringLiteral("12,5")};
+        QCOMPARE(dialogs().message(nullptr, QStringLiteral("Voulez-vous quitter ?"), Buttons::YesNoCancel,
+                                   QStringLiteral("Quitter")),
+                 Answer::No);
+        QCOMPARE(dialogs().input(nullptr, QStringLiteral("Vitesse ?")), QStringLiteral("12,5"));
+        QCOMPARE(dialogs().input(nullptr, QStringLiteral("Encore ?")), QString()); // cancelled
+        // An empty queue answers as the close box would.
+        QCOMPARE(dialogs().message(nullptr, QStringLiteral("x"), Buttons::OkCancel, QStringLiteral("t")),
+                 Answer::Cancel);
+        QCOMPARE(script.asked.size(), size_t(4));
+        QCOMPARE(script.asked[0].text, QStringLiteral("Voulez-vous quitter ?"));
+        QCOMPARE(script.asked[0].title, QStringLiteral("Quitter"));
+        QCOMPARE(script.asked[0].buttons, Buttons::YesNoCancel);
+        QCOMPARE(script.asked[1].kind, ScriptedDialogs::Question::Input);
+    }
+
+    void defaultButtonTakesEnter()
+    {
+        Opener w;
+        auto* ok = new QPushButton(QStringLiteral("VALIDATION"));
+        auto* edit = new QLineEdit;
+        w.form()->place(ok, QRectF(150, 150, 1500, 450));
+        w.form()->place(edit, QRectF(150, 750, 1500, 300));
+        w.setDefaultButton(ok);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy clicks(ok, &QPushButton::clicked);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(clicks.count(), 1);
+        ok->setEnabled(false);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void windowLifecycle()
+    {
+        Opener opener;
+        opener.show();
+        CountingWindow* made = nullptr;
+        int creations = 0;
+        WindowSlot slot([&](QWidget* parent) {
+            ++creations;
+            made = new CountingWindow(parent);
+            return made;
+        });
+        auto* w = static_cast<CountingWindow*>(slot.open(&opener));
+        QCOMPARE(creations, 1);
+        QCOMPARE(w->loads, 1);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+        QVERIFY(w->paints >= 1); // first display
+        w->value = 42;
+
+        // Hiding keeps the window; the opener repaints; reopening does not load again.
+        const int openerPaints = opener.paints;
+        w->hideToOpener();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(opener.paints, openerPaints + 1);
+        const int paints = w->paints;
+        QCOMPARE(slot.open(&opener), w);
+        QCOMPARE(w->loads, 1);
+        QCOMPARE(w->value, 42);
+        QCOMPARE(w->paints, paints + 1); // re-showing repaints
+
+        // A message box over it repaints it when it closes.
+        ScriptedDialogs script;
+        w->ask(QStringLiteral("?"), Buttons::Ok, QStringLiteral("t"));
+        QCOMPARE(w->paints, paints + 2);
+
+        // The title-bar close discards it: the next opening makes a new one and loads it.
+        QPointer<CountingWindow> old = w;
+        w->close();
+        QVERIFY(!slot.exists());
+        auto* again = static_cast<CountingWindow*>(slot.open(&opener));
+        QCOMPARE(creations, 2);
+        QVERIFY(again != old.data());
+        QCOMPARE(again->loads, 1);
+        QCOMPARE(again->value, 0);
+        QTRY_VERIFY(old.isNull());
+    }
+
+    void dragDeliversOverAndDrop()
+    {
+        Opener w;
+        auto* surface = new Surface(QSizeF(6000, 3000));
+        w.form()->place(surface, QRectF(0, 0, 6000, 3000));
+        surface->setUserScale(0, 0, 10, 5);
+        auto* letter = new DraggableLabel(QStringLiteral("A"), nullptr, 2);
+        w.form()->place(letter, QRectF(7000, 0, 300, 300));
+        w.resize(1016, 702);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy over(surface, &Surface::dragOver);
+        QSignalSpy drop(surface, &Surface::dragDrop);
+
+        QTest::mousePress(letter, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(letter->isDragging());
+        // Move the pointer over the middle of the surface, in the label's coordinates.
+        const QRectF area = surface->contentArea();
+        const QPoint middle = surface->mapTo(&w, (area.topLeft() + QPointF(area.width() / 2, area.height() / 2)).toPoint());
+        const QPoint inLabel = letter->mapFrom(&w, middle);
+        QMouseEvent move(QEvent::MouseMove, inLabel, letter->mapToGlobal(inLabel), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(letter, &move);
+        QCOMPARE(over.count(), 1);
+        QCOMPARE(over.at(0).at(0).value<DraggableLabel*>(), letter);
+        const QPointF pos = over.at(0).at(1).toPointF();
+        QVERIFY(std::abs(pos.x() - 5) < 0.05 && std::abs(pos.y() - 2.5) < 0.05);
+        QMouseEvent up(QEvent::MouseButtonRelease, inLabel, letter->mapToGlobal(inLabel), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(letter, &up);
+        QCOMPARE(drop.count(), 1);
+        QVERIFY(!letter->isDragging());
+        QCOMPARE(letter->index(), 2);
+    }
+};
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
