@@ -110,7 +110,7 @@ void Surface::setUserScale(double left, double top, double width, double height)
     m_top = top;
     m_sw = width == 0 ? 1 : width;
     m_sh = height == 0 ? 1 : height;
-    for (auto* label : m_labels)
+    for (auto* label : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
         label->relayout();
 }
 
@@ -383,8 +383,6 @@ SceneShape* Surface::addShape(const SceneShape& shape)
 SceneLabel* Surface::addLabel(const QString& caption)
 {
     auto* label = new SceneLabel(caption, this);
-    m_labels.push_back(label);
-    connect(label, &QObject::destroyed, this, [this, label] { std::erase(m_labels, label); });
     label->relayout();
     label->show();
     return label;
@@ -437,7 +435,7 @@ void Surface::paintEvent(QPaintEvent*)
 void Surface::resizeEvent(QResizeEvent*)
 {
     rebuildImage();
-    for (auto* label : m_labels)
+    for (auto* label : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
         label->relayout();
     // A hidden surface is painted when its window is shown.
     if (isVisible())

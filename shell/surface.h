@@ -198,7 +198,6 @@ private:
     std::vector<SurfaceOp> m_ops;
     std::vector<std::unique_ptr<SceneLine>> m_lines;
     std::vector<std::unique_ptr<SceneShape>> m_shapes;
-    std::vector<SceneLabel*> m_labels;
     std::vector<QRect> m_rectScratch;
 };
 

@@ -1,0 +1,44 @@
+// Developer tool: renders a window of the suite offscreen to a PNG, so a
+// change can be looked at without a display (and for the README's picture).
+//   soravel-snapshot OUT.png [home|about|N] [WIDTH HEIGHT]
+// N opens catalogue entry N (0-based) over the home window.
+#include <QApplication>
+#include <QTimer>
+
+#include "app/catalogue.h"
+
+using namespace soravel;
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        qWarning("usage: soravel-snapshot OUT.png [home|about|N] [WIDTH HEIGHT]");
+        return 2;
+    }
+    prepareApplication();
+    HomeWindow home(catalogueEntries());
+    const QSize size(argc > 4 ? std::atoi(argv[3]) : 1024, argc > 4 ? std::atoi(argv[4]) : 740);
+    home.resize(size);
+    home.show();
+    home.requestPaint();
+    const QString what = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("home");
+    QWidget* target = &home;
+    if (what == QStringLiteral("about"))
+        target = home.openAbout();
+    else if (what != QStringLiteral("home"))
+        target = home.openEntry(size_t(what.toInt()));
+    if (target && target != &home && qobject_cast<SuiteWindow*>(target)->opensMaximised()) {
+        target->showNormal();
+        target->resize(size);
+        qobject_cast<SuiteWindow*>(target)->requestPaint();
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QTimer::singleShot(300, &app, [&] {
+        if (target)
+            target->grab().save(out);
+        app.quit();
+    });
+    return app.exec();
+}
