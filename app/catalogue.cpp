@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPalette>
 
+#include "matter/decay_window.h"
 #include "shell/fonts.h"
 
 namespace soravel {
@@ -61,6 +62,8 @@ std::vector<ActivityInfo> makeInfos()
 // empty form of its design size and background.
 WindowSlot::Factory factoryFor(const ActivityInfo& info)
 {
+    if (info.windowName == QStringLiteral("désintégration"))
+        return [info](QWidget* parent) -> SuiteWindow* { return new DecayWindow(info, parent); };
     return [info](QWidget* parent) -> SuiteWindow* { return new ActivityWindow(info, parent); };
 }
 
