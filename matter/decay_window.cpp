@@ -86,7 +86,11 @@ void DecayWindow::buildControls()
     label("Label2", halfLifeCaption, {4080, 240}, twelve);
     m_text[1] = textBox("Text2", {6120, 120, 1095, 450}, halfLifeCaption, false);
     label("Label3(1)", QStringLiteral("s"), {7320, 240}, twelve);
-    label("Label5", numberCaption, {8160, 120}, twelve, {2625, 540});
+    // Two lines in a box of its own; the substituted face runs ~1 % wider than
+    // the design's, so its letters are set 2 % tighter to keep the design's wrap.
+    QFont numberFont = twelve;
+    numberFont.setLetterSpacing(QFont::PercentageSpacing, 98);
+    label("Label5", numberCaption, {8160, 120}, numberFont, {2625, 540});
     m_text[2] = textBox("Text3", {10800, 120, 1095, 450}, numberCaption.simplified(), false);
 
     m_command2 = new QPushButton(QStringLiteral("VALIDATION"), f);

@@ -1,5 +1,7 @@
 #include "shell/design_form.h"
 
+#include "shell/surface.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -139,6 +141,9 @@ void DesignForm::relayout()
     const double s = std::min(width() / dw, height() / dh);
     m_origin = QPointF(std::floor((width() - dw * s) / 2), std::floor((height() - dh * s) / 2));
     m_layout.apply(s, m_origin);
+    // Every surface of the form has its new size: now their paint events run.
+    for (Surface* surface : findChildren<Surface*>())
+        surface->flushPendingPaint();
 }
 
 void DesignForm::resizeEvent(QResizeEvent* event)

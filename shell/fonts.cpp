@@ -24,6 +24,9 @@ QFont designFont(const QString& family, double pointSize, bool bold, bool underl
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     f.setUnderline(underline);
+    // Unhinted metrics scale linearly, so a caption that fits its design box
+    // at 1x fits it at every scale.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/suite_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -22,6 +24,23 @@ SuiteWindow::SuiteWindow(const QString& objectName, const QString& caption, QSiz
     setCentralWidget(m_form);
     const QSizeF px = designTwips / kTwipsPerPixel;
     resize(px.toSize());
+}
+
+void SuiteWindow::resizeEvent(QResizeEvent* event)
+{
+    // The menu bar grows with the design, so a projected window stays legible.
+    // Its scale is taken from the whole window, so that the menu's own height
+    // does not feed back into it.
+    const QSizeF design = m_form->designTwips() / kTwipsPerPixel;
+    const double s = std::max(1.0, std::min(width() / design.width(), height() / design.height()));
+    QFont f = QApplication::font();
+    f.setPointSizeF(f.pointSizeF() * std::floor(s * 4) / 4); // quarter steps: no churn on small changes
+    if (menuBar()->font() != f) {
+        menuBar()->setFont(f);
+        for (QMenu* m : menuBar()->findChildren<QMenu*>())
+            m->setFont(f);
+    }
+    QMainWindow::resizeEvent(event);
 }
 
 void SuiteWindow::requestPaint()

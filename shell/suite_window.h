@@ -63,6 +63,7 @@ protected:
     // Runs after the window is hidden by hideToOpener and before the opener repaints.
     virtual void afterHidden() {}
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -86,8 +86,12 @@ void SceneLabel::relayout()
     const QPointF far = s->toLogical(m_pos + QPointF(size.width(), size.height()));
     const int x = int(std::lround(area.left() + logical.x() * k));
     const int y = int(std::lround(area.top() + logical.y() * k));
-    setGeometry(x, y, std::max(1, int(std::lround(std::abs(far.x() - logical.x()) * k)) + 1),
-                std::max(1, int(std::lround(std::abs(far.y() - logical.y()) * k)) + 1));
+    // The rendered font may run a little wider than the design metrics scaled
+    // (hinting): never cut the caption.
+    const QFontMetrics fm(f);
+    const int w = std::max(int(std::lround(std::abs(far.x() - logical.x()) * k)), fm.horizontalAdvance(text()) + 2);
+    const int h = std::max(int(std::lround(std::abs(far.y() - logical.y()) * k)), fm.height());
+    setGeometry(x, y, std::max(1, w + 1), std::max(1, h + 1));
 }
 
 Surface::Surface(QSizeF twips, bool border, QWidget* parent) : QWidget(parent), m_border(border)
@@ -437,9 +441,22 @@ void Surface::resizeEvent(QResizeEvent*)
     rebuildImage();
     for (auto* label : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
         label->relayout();
-    // A hidden surface is painted when its window is shown.
-    if (isVisible())
-        requestPaint();
+    // A hidden surface is painted when its window is shown. A visible one is
+    // painted once the whole form is laid out (DesignForm flushes it), so a
+    // paint step that draws on a sibling surface never draws on an image that
+    // is about to be remade.
+    if (isVisible() && !m_paintPending) {
+        m_paintPending = true;
+        QMetaObject::invokeMethod(this, &Surface::flushPendingPaint, Qt::QueuedConnection);
+    }
+}
+
+void Surface::flushPendingPaint()
+{
+    if (!m_paintPending)
+        return;
+    m_paintPending = false;
+    requestPaint();
 }
 
 QPointF Surface::eventPos(const QPointF& widgetPos) const

@@ -153,6 +153,9 @@ public:
 
     // The paint event of this surface, fired by the layer (never by Qt's own painting).
     void requestPaint();
+    // Runs the paint event a resize left pending (the layer calls it once the
+    // whole form is laid out).
+    void flushPendingPaint();
 
     // Automatic drag delivered by DraggableLabel, in this surface's scale.
     void deliverDragOver(DraggableLabel* source, QPointF pos) { emit dragOver(source, pos); }
@@ -195,6 +198,7 @@ private:
     QImage m_image;
     double m_renderScale = 1.0; // physical pixels per logical pixel
     bool m_recording = false;
+    bool m_paintPending = false;
     std::vector<SurfaceOp> m_ops;
     std::vector<std::unique_ptr<SceneLine>> m_lines;
     std::vector<std::unique_ptr<SceneShape>> m_shapes;

@@ -1,11 +1,17 @@
 // Developer tool: renders a window of the suite offscreen to a PNG, so a
 // change can be looked at without a display (and for the README's picture).
 //   soravel-snapshot OUT.png [home|about|N] [WIDTH HEIGHT]
-// N opens catalogue entry N (0-based) over the home window.
+// N opens catalogue entry N (0-based) over the home window; decay-run shows
+// the decay window 40 steps into a run of 100000 nuclei.
 #include <QApplication>
 #include <QTimer>
 
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "app/catalogue.h"
+#include "matter/decay_window.h"
+#include "shell/timer.h"
 
 using namespace soravel;
 
@@ -27,12 +33,22 @@ int main(int argc, char** argv)
     QWidget* target = &home;
     if (what == QStringLiteral("about"))
         target = home.openAbout();
+    else if (what == QStringLiteral("decay-run"))
+        target = home.openEntry(10);
     else if (what != QStringLiteral("home"))
         target = home.openEntry(size_t(what.toInt()));
     if (target && target != &home && qobject_cast<SuiteWindow*>(target)->opensMaximised()) {
         target->showNormal();
         target->resize(size);
         qobject_cast<SuiteWindow*>(target)->requestPaint();
+    }
+    if (auto* decay = qobject_cast<DecayWindow*>(target); decay && what == QStringLiteral("decay-run")) {
+        decay->textBox(3)->setText(QStringLiteral("100000"));
+        decay->validationButton()->click();
+        decay->startButton()->click();
+        for (int i = 0; i < 40; ++i)
+            decay->timer()->fire();
+        decay->startButton()->click();
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QTimer::singleShot(300, &app, [&] {

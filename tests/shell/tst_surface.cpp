@@ -216,6 +216,28 @@ private slots:
         QCOMPARE(QColor(f.surface->pixelAt({498, 170})), QColor(Qt::white));
         QVERIFY(std::abs(f.surface->renderScale() - 2.0) < 0.01);
     }
+
+    void paintAfterResizeSeesEverySiblingResized()
+    {
+        // A paint step that also draws on a sibling surface (the decay window's
+        // redraw does) must run after every surface of the form is remade.
+        DesignForm form(QSizeF(15240, 10530));
+        auto* first = new Surface(QSizeF(6000, 6000));
+        auto* second = new Surface(QSizeF(6000, 6000));
+        form.place(first, QRectF(0, 0, 6000, 6000));
+        form.place(second, QRectF(7000, 0, 6000, 6000));
+        connect(first, &Surface::paintRequested, second, [second] {
+            second->cls();
+            second->line(0, 100, 396, 100, Qt::black);
+        });
+        form.resize(1016, 702);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(2032, 1404);
+        QCOMPARE(QColor(second->pixelAt({200, 100})), QColor(Qt::black));
+        QTest::qWait(10); // no deferred paint left to undo it
+        QCOMPARE(QColor(second->pixelAt({200, 100})), QColor(Qt::black));
+    }
 };
 
 QTEST_MAIN(TestSurface)
