@@ -42,16 +42,20 @@ int main(int argc, char** argv)
         target->resize(size);
         qobject_cast<SuiteWindow*>(target)->requestPaint();
     }
-    if (auto* decay = qobject_cast<DecayWindow*>(target); decay && what == QStringLiteral("decay-run")) {
+    // Runs after the window has taken its final size (a resize repaints it).
+    QTimer::singleShot(150, &app, [&] {
+        auto* decay = qobject_cast<DecayWindow*>(target);
+        if (!decay || what != QStringLiteral("decay-run"))
+            return;
         decay->textBox(3)->setText(QStringLiteral("100000"));
         decay->validationButton()->click();
         decay->startButton()->click();
         for (int i = 0; i < 40; ++i)
             decay->timer()->fire();
         decay->startButton()->click();
-    }
+    });
     const QString out = QString::fromLocal8Bit(argv[1]);
-    QTimer::singleShot(300, &app, [&] {
+    QTimer::singleShot(400, &app, [&] {
         if (target)
             target->grab().save(out);
         app.quit();
