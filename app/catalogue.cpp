@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "matter/decay_window.h"
+#include "optics/bench_window.h"
 #include "shell/fonts.h"
 
 namespace soravel {
@@ -62,6 +63,8 @@ std::vector<ActivityInfo> makeInfos()
 // empty form of its design size and background.
 WindowSlot::Factory factoryFor(const ActivityInfo& info)
 {
+    if (info.windowName == QStringLiteral("Bancoptique1"))
+        return [info](QWidget* parent) -> SuiteWindow* { return new BenchWindow(info, parent); };
     if (info.windowName == QStringLiteral("désintégration"))
         return [info](QWidget* parent) -> SuiteWindow* { return new DecayWindow(info, parent); };
     return [info](QWidget* parent) -> SuiteWindow* { return new ActivityWindow(info, parent); };

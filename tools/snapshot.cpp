@@ -2,7 +2,8 @@
 // change can be looked at without a display (and for the README's picture).
 //   soravel-snapshot OUT.png [home|about|N] [WIDTH HEIGHT]
 // N opens catalogue entry N (0-based) over the home window; decay-run shows
-// the decay window 40 steps into a run of 100000 nuclei.
+// the decay window 40 steps into a run of 100000 nuclei; bench-demo the bench
+// with every element and display box on.
 #include <QApplication>
 #include <QTimer>
 
@@ -11,6 +12,8 @@
 
 #include "app/catalogue.h"
 #include "matter/decay_window.h"
+#include "optics/bench_window.h"
+#include <QCheckBox>
 #include "shell/timer.h"
 
 using namespace soravel;
@@ -33,6 +36,8 @@ int main(int argc, char** argv)
     QWidget* target = &home;
     if (what == QStringLiteral("about"))
         target = home.openAbout();
+    else if (what == QStringLiteral("bench-demo"))
+        target = home.openEntry(4);
     else if (what == QStringLiteral("decay-run"))
         target = home.openEntry(10);
     else if (what != QStringLiteral("home"))
@@ -44,6 +49,14 @@ int main(int argc, char** argv)
     }
     // Runs after the window has taken its final size (a resize repaints it).
     QTimer::singleShot(150, &app, [&] {
+        if (auto* bench = qobject_cast<BenchWindow*>(target); bench && what == QStringLiteral("bench-demo")) {
+            // Two lenses, the eye, an ABC object, the screen, the axis and every display box.
+            for (int i = 1; i <= 3; ++i)
+                bench->checkLentille(i)->setChecked(true);
+            for (int n : {10, 19, 7, 24, 16, 6})
+                bench->check(n)->setChecked(true);
+            bench->option(QStringLiteral("Objetcentre"))->trigger();
+        }
         auto* decay = qobject_cast<DecayWindow*>(target);
         if (!decay || what != QStringLiteral("decay-run"))
             return;
