@@ -11,8 +11,48 @@ namespace soravel {
 namespace {
 constexpr int kBorderPx = 2; // a bordered surface's sunken edge, each side, logical pixels
 
-// Coordinates handed to a surface are single precision.
-inline QPointF single(double x, double y) { return QPointF(float(x), float(y)); }
+// Coordinates handed to a surface are single precision. Values a float cannot
+// hold are saturated first (the conversion itself would be undefined); NaN stays NaN.
+inline double toSingle(double v)
+{
+    constexpr double kMax = 3.0e38;
+    return double(float(v > kMax ? kMax : (v < -kMax ? -kMax : v)));
+}
+inline QPointF single(double x, double y) { return QPointF(toSingle(x), toSingle(y)); }
+
+// Drawing is kept to a margin around the surface: a figure computed with a
+// huge coordinate (an image "at infinity") shows its visible part, and the
+// painter never sees coordinates it cannot rasterise.
+constexpr double kMargin = 1000; // logical px
+
+// Liang-Barsky clipping of the segment a-b to `box`; false when nothing is left.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& box)
+{
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return false;
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    return true;
+}
 } // namespace
 
 // A painter on the backing image set up from the surface's drawing state:
@@ -206,8 +246,10 @@ void Surface::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2
 
 void Surface::line(double x1, double y1, double x2, double y2, const QColor& colour)
 {
-    const QPointF a = toLogical(single(x1, y1));
-    const QPointF b = toLogical(single(x2, y2));
+    QPointF a = toLogical(single(x1, y1));
+    QPointF b = toLogical(single(x2, y2));
+    if (!clipSegment(a, b, QRectF(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin)))
+        return;
     {
         Painter p(*this, colour, false, {});
         p.drawLine(a, b);
@@ -224,8 +266,13 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
 
 void Surface::box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled)
 {
-    const QPointF a = toLogical(single(x1, y1));
-    const QPointF b = toLogical(single(x2, y2));
+    QPointF a = toLogical(single(x1, y1));
+    QPointF b = toLogical(single(x2, y2));
+    const QRectF safe(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin);
+    if (!std::isfinite(a.x() + a.y() + b.x() + b.y()))
+        return;
+    a = QPointF(std::clamp(a.x(), safe.left(), safe.right()), std::clamp(a.y(), safe.top(), safe.bottom()));
+    b = QPointF(std::clamp(b.x(), safe.left(), safe.right()), std::clamp(b.y(), safe.top(), safe.bottom()));
     {
         Painter p(*this, colour, filled, colour);
         p.drawRect(QRectF(a, b).normalized());
@@ -247,7 +294,11 @@ void Surface::circle(double x, double y, double radius) { circle(x, y, radius, m
 void Surface::circle(double x, double y, double radius, const QColor& colour)
 {
     const QPointF c = toLogical(single(x, y));
-    const double r = xUnitsToLogical(float(radius));
+    const double r = xUnitsToLogical(toSingle(radius));
+    // A circle entirely off the surface (or not finite) draws nothing.
+    if (!std::isfinite(c.x() + c.y() + r) || c.x() + r < -kMargin || c.x() - r > m_w + kMargin ||
+        c.y() + r < -kMargin || c.y() - r > m_h + kMargin || r > 1e6)
+        return;
     {
         Painter p(*this, colour, m_fillSolid, m_fillColour);
         p.drawEllipse(c, r, r);
@@ -294,11 +345,14 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
     const double kx = m_w / m_sw * m_renderScale;
     const double ky = m_h / m_sh * m_renderScale;
     const double hs = half * m_renderScale;
+    SurfaceOp op;
     for (size_t i = 0; i < count; ++i) {
-        const double fx = (float(pts[i].x()) - m_left) * kx - hs;
-        const double fy = (float(pts[i].y()) - m_top) * ky - hs;
+        const double fx = (toSingle(pts[i].x()) - m_left) * kx - hs;
+        const double fy = (toSingle(pts[i].y()) - m_top) * ky - hs;
         if (!(fx > -side && fy > -side && fx < iw && fy < ih))
             continue; // also drops NaN
+        if (m_recording)
+            op.points.push_back(toLogical(single(pts[i].x(), pts[i].y())));
         const int x0 = std::max(0, int(std::floor(fx)));
         const int y0 = std::max(0, int(std::floor(fy)));
         const int x1 = std::min(iw, int(std::floor(fx)) + side);
@@ -313,12 +367,8 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
                     row[x] = 0xff000000u | rgb;
         }
     }
-    if (m_recording) {
-        SurfaceOp op;
+    if (m_recording && !op.points.empty()) { // the dots that reached the surface
         op.kind = SurfaceOp::Points;
-        op.points.reserve(count);
-        for (size_t i = 0; i < count; ++i)
-            op.points.push_back(toLogical(single(pts[i].x(), pts[i].y())));
         op.colour = colour;
         record(std::move(op));
     }
@@ -331,8 +381,17 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
         return;
     std::vector<QPointF> logical;
     logical.reserve(pts.size());
-    for (const auto& p : pts)
+    const QRectF safe(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin);
+    bool inside = true;
+    for (const auto& p : pts) {
         logical.push_back(toLogical(single(p.x(), p.y())));
+        inside = inside && safe.contains(logical.back());
+    }
+    if (!inside) { // rare: fall back to clipped segments
+        for (size_t i = 1; i < pts.size(); ++i)
+            line(pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), colour);
+        return;
+    }
     {
         Painter p(*this, colour, false, {});
         p.drawPolyline(logical.data(), int(logical.size()));

@@ -129,7 +129,8 @@ private slots:
              "Voulez-vous quitter << Interprétation microscopique de la pression d'un gaz >> ?", Buttons::OkCancel},
             {"Ondeprogressive1", "Propagation d'une onde progressive le long d'une corde.", "&Quitter",
              "Voulez-vous quitter << Onde progressive >> ?", Buttons::YesNoCancel},
-            {"Bancoptique1", "SIMULATION D'UN BANC D'OPTIQUE", "&Quitter",
+            // The bench's load step sets its own caption over the catalogue's.
+            {"Bancoptique1", "Simulation d'un banc d'optique", "&Quitter",
              "Voulez-vous quitter << Banc d'optique >> ?", Buttons::YesNoCancel},
             {"Inertie1", " La découverte du principe d'inertie", "&Quitter",
              "Voulez-vous quitter << Petit jeux sur l'inertie ? >>", Buttons::YesNoCancel},

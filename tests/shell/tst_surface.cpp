@@ -166,6 +166,26 @@ private slots:
         s.points(std::vector<QPointF>{{-50, -50}, {1e9, 5}, {std::nan(""), 3}}, Qt::red);
     }
 
+    void hugeCoordinatesAreClipped()
+    {
+        // A segment reaching "infinity" keeps its visible part; nothing
+        // non-finite or huge reaches the painter.
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setRecording(true);
+        s.cls();
+        s.line(100, 170, 1e300, 170, Qt::red);
+        const SurfaceOp& op = s.operations().back();
+        QCOMPARE(op.points[0], QPointF(100, 170));
+        QVERIFY(op.points[1].x() < 1e4);
+        QCOMPARE(QColor(s.pixelAt({900, 170})), QColor(Qt::red));
+        const size_t before = s.operations().size();
+        s.line(std::nan(""), 0, 10, 10);
+        s.line(-1e30, -1e30, -1e30, 1e30); // wholly outside
+        s.circle(1e300, 5, 3);
+        QCOMPARE(s.operations().size(), before);
+    }
+
     void backgroundColourAndCls()
     {
         Fixture f(1.0);
