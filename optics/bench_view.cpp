@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "optics/bench_window.h"
+#include "optics/model/rays.h"
 #include "shell/core/number_text.h"
 #include "shell/surface.h"
 
@@ -28,6 +29,27 @@ void BenchWindow::marker(double x, double y)
     t.setDrawWidth(kMarkerWidth);
     t.pset(x, y, kBlack);
     t.setDrawWidth(width);
+}
+
+void BenchWindow::drawRays(RayGroup group)
+{
+    Surface& t = *m_tableau;
+    t.setDrawWidth(1);
+    t.setDrawStyle(DrawStyle::Solid);
+    for (const RaySegment& seg : traceRays(m_state, group, t.scaleWidth(), t.scaleHeight())) {
+        const Rgb c = couleurrayon(m_state, seg.colour);
+        const QColor colour(c.r, c.g, c.b);
+        t.setForeColor(colour);
+        t.setDrawStyle(seg.dotted ? DrawStyle::Dotted : DrawStyle::Solid);
+        t.line(seg.p1.x, seg.p1.y, seg.p2.x, seg.p2.y);
+        if (seg.arrow) {
+            const double mx = (seg.p1.x + seg.p2.x) / 2;
+            const double my = (seg.p1.y + seg.p2.y) / 2;
+            t.line(mx, my, seg.wing1.x, seg.wing1.y);
+            t.line(mx, my, seg.wing2.x, seg.wing2.y);
+        }
+    }
+    t.setDrawStyle(DrawStyle::Solid);
 }
 
 void BenchWindow::placeLabelsAndMarkers()
@@ -182,8 +204,7 @@ void BenchWindow::drawFigure()
         t.line(X, H / 2 - s.echellehauteur * kHauteurVue / 4, X, H / 2 + s.echellehauteur * kHauteurVue / 4);
     }
 
-    // The rays from A and B are drawn here; they leave the draw width at 1.
-    t.setDrawWidth(1);
+    drawRays(RayGroup::AB); // leaves the draw width at 1
 
     // Image arrows: the shaft is dotted for a virtual image (before its element).
     auto imageArrows = [&](bool ofC) {
@@ -242,7 +263,7 @@ void BenchWindow::drawFigure()
                 t.line(xA, yC, xA + 5, yC - 8 * sg);
             }
         }
-        // The rays from C are drawn here.
+        drawRays(RayGroup::C);
         if (b.check15 && s.objetpresent() && s.rayonsdemandes()) {
             t.setDrawWidth(1);
             imageArrows(true);

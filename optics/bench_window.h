@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "optics/model/bench_model.h"
+#include "optics/model/rays.h"
 #include "shell/activity_window.h"
 
 class QCheckBox;
@@ -83,6 +84,7 @@ private:
     void hideSurfaceLabels();
     void placeLabelsAndMarkers(); // step 9
     void drawFigure();            // step 10
+    void drawRays(optics::RayGroup group);
     void updatePanel();           // step 11
     void updateImageBoxes();      // step 12
     void marker(double x, double y);
