@@ -57,52 +57,74 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& box)
 
 // A painter on the backing image set up from the surface's drawing state:
 // logical-pixel coordinates, no antialiasing (XOR must be exact), copy or XOR.
-class Surface::Painter : public QPainter {
-public:
-    Painter(Surface& s, const QColor& pen, bool filled, const QColor& fill) : QPainter(&s.m_image)
-    {
-        setRenderHint(QPainter::Antialiasing, false);
-        scale(s.m_renderScale, s.m_renderScale);
-        if (s.m_mode == DrawMode::Xor)
-            setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        QPen p(pen, s.m_drawWidth);
-        p.setStyle(s.m_style == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
-        p.setCapStyle(s.m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
-        setPen(p);
-        setBrush(filled ? QBrush(fill) : Qt::NoBrush);
+QPainter& Surface::painter(const QColor& pen, bool filled, const QColor& fill)
+{
+    // One painter stays open on the backing image across operations (opening
+    // one per line costs more than the line); it is closed before anything
+    // reads or writes the image directly.
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->scale(m_renderScale, m_renderScale);
     }
-};
+    QPainter& p = *m_painter;
+    p.setCompositionMode(m_mode == DrawMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                 : QPainter::CompositionMode_SourceOver);
+    QPen qpen(pen, m_drawWidth);
+    qpen.setStyle(m_style == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    qpen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    p.setPen(qpen);
+    p.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
+    return p;
+}
+
+void Surface::endPainting() const
+{
+    m_painter.reset();
+}
 
 SceneLabel::SceneLabel(const QString& text, QWidget* surface) : QLabel(text, surface)
 {
     m_designFont = font();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    measure();
+}
+
+void SceneLabel::measure()
+{
+    // Sizes come from the design font at the design screen's 96 dpi, so the
+    // widths a window reads to place a label are the same on every screen.
+    QFont f = m_designFont;
+    f.setPointSizeF(m_designFont.pointSizeF() * designFontFactor(this));
+    const QFontMetricsF fm(f);
+    m_designPx = QSizeF(fm.horizontalAdvance(text()) + 1, fm.height());
+    m_renderedPt = 0; // the rendered size must be measured again
 }
 
 void SceneLabel::setDesignFont(const QFont& f)
 {
     m_designFont = f;
+    measure();
     relayout();
 }
 
-void SceneLabel::setCaption(const QString& text)
+void SceneLabel::setCaption(const QString& caption)
 {
-    setText(text);
+    if (caption == text())
+        return;
+    setText(caption);
+    measure();
     relayout();
 }
 
 QSizeF SceneLabel::designSize() const
 {
     auto* s = qobject_cast<Surface*>(parentWidget());
-    QFont f = m_designFont;
-    f.setPointSizeF(m_designFont.pointSizeF() * designFontFactor(this));
-    const QFontMetricsF fm(f);
-    const QSizeF px(fm.horizontalAdvance(text()) + 1, fm.height());
     if (!s)
-        return px;
+        return m_designPx;
     // Logical pixels to the surface's scale.
-    return QSizeF(px.width() * s->scaleWidth() / s->logicalWidth(),
-                  px.height() * s->scaleHeight() / s->logicalHeight());
+    return QSizeF(m_designPx.width() * s->scaleWidth() / s->logicalWidth(),
+                  m_designPx.height() * s->scaleHeight() / s->logicalHeight());
 }
 
 void SceneLabel::moveTo(QPointF pos)
@@ -118,20 +140,25 @@ void SceneLabel::relayout()
         return;
     const QRectF area = s->contentArea();
     const double k = area.width() / s->logicalWidth(); // widget pixels per logical pixel
-    QFont f = m_designFont;
-    f.setPointSizeF(std::max(1.0, m_designFont.pointSizeF() * k * designFontFactor(this)));
-    setFont(f);
+    const double pt = std::max(1.0, m_designFont.pointSizeF() * k * designFontFactor(this));
+    if (pt != m_renderedPt) {
+        QFont f = m_designFont;
+        f.setPointSizeF(pt);
+        setFont(f);
+        // The rendered font may run a little wider than the design metrics
+        // scaled (hinting): never cut the caption.
+        const QFontMetrics fm(f);
+        m_renderedPx = QSize(fm.horizontalAdvance(text()) + 2, fm.height());
+        m_renderedPt = pt;
+    }
     const QPointF logical = s->toLogical(m_pos);
-    const QSizeF size = designSize();
-    const QPointF far = s->toLogical(m_pos + QPointF(size.width(), size.height()));
     const int x = int(std::lround(area.left() + logical.x() * k));
     const int y = int(std::lround(area.top() + logical.y() * k));
-    // The rendered font may run a little wider than the design metrics scaled
-    // (hinting): never cut the caption.
-    const QFontMetrics fm(f);
-    const int w = std::max(int(std::lround(std::abs(far.x() - logical.x()) * k)), fm.horizontalAdvance(text()) + 2);
-    const int h = std::max(int(std::lround(std::abs(far.y() - logical.y()) * k)), fm.height());
-    setGeometry(x, y, std::max(1, w + 1), std::max(1, h + 1));
+    const int w = std::max(int(std::lround(m_designPx.width() * k)), m_renderedPx.width());
+    const int h = std::max(int(std::lround(m_designPx.height() * k)), m_renderedPx.height());
+    const QRect r(x, y, std::max(1, w + 1), std::max(1, h + 1));
+    if (r != geometry())
+        setGeometry(r);
 }
 
 Surface::Surface(QSizeF twips, bool border, QWidget* parent) : QWidget(parent), m_border(border)
@@ -182,6 +209,7 @@ QRectF Surface::contentArea() const
 
 void Surface::rebuildImage()
 {
+    endPainting();
     const double dpr = devicePixelRatioF();
     const QRectF content = contentArea();
     const double k = content.width() / m_w * dpr;
@@ -195,6 +223,7 @@ void Surface::rebuildImage()
 
 void Surface::fillBackground()
 {
+    endPainting();
     m_image.fill(m_background);
     if (m_picture && m_picture->isValid()) {
         QPainter p(&m_image);
@@ -217,6 +246,7 @@ void Surface::setBackgroundPicture(const QString& svgPath)
 
 QRgb Surface::pixelAt(QPointF logical) const
 {
+    endPainting();
     const int x = std::clamp(int(std::floor(logical.x() * m_renderScale)), 0, m_image.width() - 1);
     const int y = std::clamp(int(std::floor(logical.y() * m_renderScale)), 0, m_image.height() - 1);
     return m_image.pixel(x, y);
@@ -251,7 +281,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
     if (!clipSegment(a, b, QRectF(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin)))
         return;
     {
-        Painter p(*this, colour, false, {});
+        QPainter& p = painter(colour, false, {});
         p.drawLine(a, b);
     }
     if (m_recording) {
@@ -274,7 +304,7 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& colo
     a = QPointF(std::clamp(a.x(), safe.left(), safe.right()), std::clamp(a.y(), safe.top(), safe.bottom()));
     b = QPointF(std::clamp(b.x(), safe.left(), safe.right()), std::clamp(b.y(), safe.top(), safe.bottom()));
     {
-        Painter p(*this, colour, filled, colour);
+        QPainter& p = painter(colour, filled, colour);
         p.drawRect(QRectF(a, b).normalized());
     }
     if (m_recording) {
@@ -300,7 +330,7 @@ void Surface::circle(double x, double y, double radius, const QColor& colour)
         c.y() + r < -kMargin || c.y() - r > m_h + kMargin || r > 1e6)
         return;
     {
-        Painter p(*this, colour, m_fillSolid, m_fillColour);
+        QPainter& p = painter(colour, m_fillSolid, m_fillColour);
         p.drawEllipse(c, r, r);
     }
     if (m_recording) {
@@ -334,6 +364,7 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
     // Dots are written straight into the backing image: a square as wide as
     // the draw width, scaled, snapped to whole physical pixels. This is the
     // hot path of several animations and needs no painter.
+    endPainting();
     const QRgb rgb = colour.rgb() & 0x00ffffff;
     const bool xorMode = m_mode == DrawMode::Xor;
     const int side = std::max(1, int(std::lround(m_drawWidth * m_renderScale)));
@@ -393,7 +424,7 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
         return;
     }
     {
-        Painter p(*this, colour, false, {});
+        QPainter& p = painter(colour, false, {});
         p.drawPolyline(logical.data(), int(logical.size()));
     }
     if (m_recording) {
@@ -412,7 +443,7 @@ void Surface::text(double x, double y, const QString& str, const QColor& colour,
 {
     const QPointF a = toLogical(single(x, y));
     {
-        Painter p(*this, colour, false, {});
+        QPainter& p = painter(colour, false, {});
         QFont f = designFont;
         f.setPointSizeF(designFont.pointSizeF() * designFontFactor(this));
         p.setFont(f);
@@ -458,6 +489,7 @@ void Surface::requestPaint()
 
 void Surface::paintEvent(QPaintEvent*)
 {
+    endPainting();
     QPainter p(this);
     const QRectF content = contentArea();
     if (m_border) {

@@ -16,6 +16,7 @@
 
 #include "shell/design_form.h"
 
+class QPainter;
 class QSvgRenderer;
 
 namespace soravel {
@@ -76,8 +77,13 @@ public:
     void relayout();
 
 private:
+    void measure();
+
     QPointF m_pos;
     QFont m_designFont;
+    QSizeF m_designPx;       // caption size in the design font, logical px (cached)
+    double m_renderedPt = 0; // the font size last applied, and the caption's size in it
+    QSize m_renderedPx;
 };
 
 class Surface : public QWidget {
@@ -145,7 +151,11 @@ public:
     void clearOperations() { m_ops.clear(); }
 
     // The backing image (physical pixels) and its colour at a logical point.
-    const QImage& image() const { return m_image; }
+    const QImage& image() const
+    {
+        endPainting();
+        return m_image;
+    }
     QRgb pixelAt(QPointF logical) const;
     double renderScale() const { return m_renderScale; }
     // Where the logical area stands inside the widget (after the border), widget pixels.
@@ -177,7 +187,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    class Painter;
+    QPainter& painter(const QColor& pen, bool filled, const QColor& fill);
+    void endPainting() const;
     void rebuildImage();
     QPointF eventPos(const QPointF& widgetPos) const;
     double xUnitsToLogical(double r) const;
@@ -200,6 +211,7 @@ private:
     bool m_recording = false;
     bool m_paintPending = false;
     std::vector<SurfaceOp> m_ops;
+    mutable std::unique_ptr<QPainter> m_painter; // after m_image: closed before it goes
     std::vector<std::unique_ptr<SceneLine>> m_lines;
     std::vector<std::unique_ptr<SceneShape>> m_shapes;
     std::vector<QRect> m_rectScratch;
