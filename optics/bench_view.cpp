@@ -52,7 +52,21 @@ void BenchWindow::drawRays(RayGroup group)
     t.setDrawStyle(DrawStyle::Solid);
 }
 
-void BenchWindow::placeLabelsAndMarkers()
+void BenchWindow::placeObjectLetterTops()
+{
+    // A's letter goes on the side of the axis opposite to B; C mirrors B.
+    const BenchState& s = m_state;
+    const double H = m_tableau->scaleHeight();
+    const int sg = sign(s.tailleAB);
+    const double yB = mapping(s, H).py(s.tailleAB);
+    const double yC = H / 2 + s.echellehauteur * s.tailleAB;
+    auto top = [](SceneLabel* l, double y) { l->moveTo({l->position().x(), y}); };
+    top(m_alabel, sg > 0 ? H / 2 + 3 : H / 2 - m_alabel->designSize().height());
+    top(m_blabel, s.tailleAB >= 0 ? yB - m_blabel->designSize().height() : yB + 3);
+    top(m_clabel, sg > 0 ? yC + 3 : yC - m_clabel->designSize().height());
+}
+
+void BenchWindow::placeLabelsAndMarkers(bool drag)
 {
     const BenchState& s = m_state;
     const BenchBoxes& b = s.boxes;
@@ -61,22 +75,27 @@ void BenchWindow::placeLabelsAndMarkers()
     const Mapping m = mapping(s, H);
     auto width = [](const SceneLabel* l) { return l->designSize().width(); };
     auto height = [](const SceneLabel* l) { return l->designSize().height(); };
-    auto place = [](SceneLabel* l, double left, double top) {
+    // A full refresh shows what it places; the drag refresh leaves visibility alone.
+    auto place = [drag](SceneLabel* l, double left, double top) {
         l->moveTo({left, top});
-        l->show();
+        if (!drag)
+            l->show();
     };
 
-    if (b.check24)
+    if (b.check24 && !drag)
         place(m_ecranlabel, s.limiteecran, std::max(H / 2 - s.echellehauteur * kHauteurVue / 2, 0.0));
 
     if (b.checklentille[3]) {
-        place(m_retinelabel, m.px(s.positionlentille[3] + s.distanceretine),
-              H / 2 - s.echellehauteur * kHauteurVue / 4 - height(m_retinelabel));
-        place(m_cristallinlabel, m.px(s.positionlentille[3]),
-              H / 2 - s.echellehauteur * s.rayonbord[3] - height(m_cristallinlabel));
+        const double retineTop = drag ? m_retinelabel->position().y()
+                                      : H / 2 - s.echellehauteur * kHauteurVue / 4 - height(m_retinelabel);
+        m_retinelabel->moveTo({m.px(s.positionlentille[3] + s.distanceretine), retineTop});
+        m_retinelabel->show();
+        m_cristallinlabel->moveTo({m.px(s.positionlentille[3]),
+                                   H / 2 - s.echellehauteur * s.rayonbord[3] - height(m_cristallinlabel)});
+        m_cristallinlabel->show();
     }
 
-    if (b.check19 && b.check7) {
+    if (b.check19 && b.check7 && !drag) {
         for (int i = 0; i < kNbGraduations; ++i) {
             SceneLabel* g = m_gradulabel[size_t(i)];
             g->setCaption(QString::fromStdString(
@@ -106,18 +125,22 @@ void BenchWindow::placeLabelsAndMarkers()
 
     if (b.check10 && b.check8) {
         const double xA = m.px(s.abscisseA);
-        const int sg = sign(s.tailleAB);
         const double yB = m.py(s.tailleAB);
         const double yC = H / 2 + s.echellehauteur * s.tailleAB;
-        const double left = xA - width(m_alabel) / 2;
-        place(m_alabel, left, sg > 0 ? H / 2 + 3 : H / 2 - height(m_alabel));
-        marker(xA, H / 2);
-        place(m_blabel, left, s.tailleAB >= 0 ? yB - height(m_blabel) : yB + 3);
-        marker(xA, yB);
-        if (s.objetABC) {
-            place(m_clabel, left, sg > 0 ? yC + 3 : yC - height(m_clabel));
-            marker(xA, yC);
+        if (!drag) { // while dragging, the drag-over step moves these letters itself
+            const double left = xA - width(m_alabel) / 2;
+            for (SceneLabel* l : {m_alabel, m_blabel, m_clabel})
+                l->moveTo({left, l->position().y()});
+            placeObjectLetterTops();
+            m_alabel->show();
+            m_blabel->show();
+            if (s.objetABC)
+                m_clabel->show();
         }
+        marker(xA, H / 2);
+        marker(xA, yB);
+        if (s.objetABC)
+            marker(xA, yC);
     }
 
     if (s.objetpresent() && s.rayonsdemandes()) {

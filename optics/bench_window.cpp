@@ -43,6 +43,7 @@ BenchWindow::BenchWindow(const ActivityInfo& info, QWidget* parent) : ActivityWi
     buildButtons();
     buildMenus();
     connectBoxes();
+    connectEditing();
 }
 
 QCheckBox* BenchWindow::box(QWidget* parent, const QString& caption, const QString& name)
@@ -117,6 +118,10 @@ void BenchWindow::buildSurface()
     m_curseur->setObjectName(QStringLiteral("curseur"));
     m_curseur->setFrameShape(QFrame::Box);
     m_curseur->setAutoFillBackground(true);
+    QPalette cp = m_curseur->palette();
+    cp.setColor(QPalette::Window, cp.color(QPalette::Button)); // the menu background
+    cp.setColor(QPalette::WindowText, cp.color(QPalette::WindowText));
+    m_curseur->setPalette(cp);
     m_curseur->hide();
 }
 
@@ -376,8 +381,9 @@ void BenchWindow::buildMenus()
         return a;
     };
     connect(fileEntry(QStringLiteral("Nouveau"), "nouvea"), &QAction::triggered, this, &BenchWindow::resetBench);
-    fileEntry(QStringLiteral("Ouvrir"), "Ouvri");
-    fileEntry(QStringLiteral("Enregistrer"), "enregistre");
+    connect(fileEntry(QStringLiteral("Ouvrir"), "Ouvri"), &QAction::triggered, this, &BenchWindow::openScheme);
+    connect(fileEntry(QStringLiteral("Enregistrer"), "enregistre"), &QAction::triggered, this,
+            &BenchWindow::saveScheme);
     quitAction()->setObjectName(QStringLiteral("Quitte"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));

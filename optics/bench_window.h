@@ -8,6 +8,7 @@
 
 #include "optics/model/bench_model.h"
 #include "optics/model/rays.h"
+#include "optics/model/scheme_file.h"
 #include "shell/activity_window.h"
 
 class QCheckBox;
@@ -20,6 +21,7 @@ namespace soravel {
 class Frame;
 class SceneLabel;
 class Surface;
+class DraggableLabel;
 
 class BenchWindow : public ActivityWindow {
     Q_OBJECT
@@ -29,6 +31,17 @@ public:
     void load() override;
     // "Nouveau": the reset step, then the full refresh.
     void resetBench();
+    // "VALIDATION": reads every enabled text box, then the full refresh.
+    void validate();
+    // After each drag-over event: chain, letters, figure and texts, nothing hidden or shown.
+    void dragRefresh();
+    // The figure drawn again over the surface (every mouse move).
+    void redrawFigure() { drawFigure(); }
+    // "Ouvrir" / "Enregistrer".
+    void openScheme();
+    void saveScheme();
+    optics::Scheme currentScheme() const;
+    void applyScheme(const optics::Scheme& scheme);
     // The one operation every change ends with.
     void fullRefresh();
 
@@ -71,6 +84,14 @@ private:
     void buildButtons();
     void buildMenus();
     void connectBoxes();
+    void connectEditing();
+    void stepButtons();
+    void onSurfacePress(QPointF pos, bool moving = false);
+    void onSurfaceMove(Qt::MouseButtons buttons, QPointF pos);
+    void onDragOver(DraggableLabel* source, QPointF pos);
+    void showMeasure(const QString& caption, double left, double top);
+    void showLetterMeasure(SceneLabel* letter);
+    void placeObjectLetterTops();
 
     // A "label / text box / m / - +" row in a frame; returns the text box.
     QLineEdit* valueRow(Frame* frame, QPointF at, const QString& caption, const QString& accessible,
@@ -82,7 +103,7 @@ private:
     void syncBoxes();
     void refreshPrecisionList();
     void hideSurfaceLabels();
-    void placeLabelsAndMarkers(); // step 9
+    void placeLabelsAndMarkers(bool drag = false); // step 9, or steps 3-6 of the drag refresh
     void drawFigure();            // step 10
     void drawRays(optics::RayGroup group);
     void updatePanel();           // step 11

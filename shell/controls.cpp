@@ -54,12 +54,14 @@ Surface* DraggableLabel::surfaceAt(QPointF globalPos, QPointF* posInScale) const
 
 void DraggableLabel::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return QLabel::mousePressEvent(e);
+    e->accept();
+    if (!m_draggable || e->button() != Qt::LeftButton) {
+        emit pressed(e->button());
+        return;
+    }
     m_dragging = true;
     grabMouse();
     emit dragStarted();
-    e->accept();
 }
 
 void DraggableLabel::mouseMoveEvent(QMouseEvent* e)
@@ -73,8 +75,11 @@ void DraggableLabel::mouseMoveEvent(QMouseEvent* e)
 
 void DraggableLabel::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!m_dragging)
-        return QLabel::mouseReleaseEvent(e);
+    e->accept();
+    if (!m_dragging) {
+        emit released(e->button());
+        return;
+    }
     m_dragging = false;
     releaseMouse();
     QPointF pos;

@@ -83,8 +83,9 @@ void Surface::endPainting() const
     m_painter.reset();
 }
 
-SceneLabel::SceneLabel(const QString& text, QWidget* surface) : QLabel(text, surface)
+SceneLabel::SceneLabel(const QString& text, QWidget* surface) : DraggableLabel(text, surface)
 {
+    setDraggable(false);
     m_designFont = font();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     measure();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/controls.h"
 #include "shell/design_form.h"
 
 class QPainter;
@@ -21,7 +22,6 @@ class QSvgRenderer;
 
 namespace soravel {
 
-class DraggableLabel;
 
 enum class DrawMode { Copy, Xor };
 enum class DrawStyle { Solid, Dotted };
@@ -64,7 +64,7 @@ struct SceneShape {
 // A label standing on a surface, placed in the surface's scale. Its size is
 // the caption's size in the design font (stable from screen to screen), which
 // windows read back to place it.
-class SceneLabel : public QLabel {
+class SceneLabel : public DraggableLabel {
     Q_OBJECT
 public:
     SceneLabel(const QString& text, QWidget* surface);
