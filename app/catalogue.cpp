@@ -6,6 +6,7 @@
 
 #include "matter/decay_window.h"
 #include "optics/bench_window.h"
+#include "waves/progressive_window.h"
 #include "shell/fonts.h"
 
 namespace soravel {
@@ -63,6 +64,8 @@ std::vector<ActivityInfo> makeInfos()
 // empty form of its design size and background.
 WindowSlot::Factory factoryFor(const ActivityInfo& info)
 {
+    if (info.windowName == QStringLiteral("Ondeprogressive1"))
+        return [info](QWidget* parent) -> SuiteWindow* { return new ProgressiveWaveWindow(info, parent); };
     if (info.windowName == QStringLiteral("Bancoptique1"))
         return [info](QWidget* parent) -> SuiteWindow* { return new BenchWindow(info, parent); };
     if (info.windowName == QStringLiteral("désintégration"))

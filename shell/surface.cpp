@@ -98,7 +98,11 @@ void SceneLabel::measure()
     QFont f = m_designFont;
     f.setPointSizeF(m_designFont.pointSizeF() * designFontFactor(this));
     const QFontMetricsF fm(f);
-    m_designPx = QSizeF(fm.horizontalAdvance(text()) + 1, fm.height());
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    double width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, fm.horizontalAdvance(line));
+    m_designPx = QSizeF(width + 1, fm.height() * lines.size());
     m_renderedPt = 0; // the rendered size must be measured again
 }
 
@@ -118,8 +122,16 @@ void SceneLabel::setCaption(const QString& caption)
     relayout();
 }
 
+void SceneLabel::setFixedScaleSize(QSizeF size)
+{
+    m_fixedSize = size;
+    relayout();
+}
+
 QSizeF SceneLabel::designSize() const
 {
+    if (m_fixedSize.isValid())
+        return m_fixedSize;
     auto* s = qobject_cast<Surface*>(parentWidget());
     if (!s)
         return m_designPx;
@@ -149,15 +161,26 @@ void SceneLabel::relayout()
         // The rendered font may run a little wider than the design metrics
         // scaled (hinting): never cut the caption.
         const QFontMetrics fm(f);
-        m_renderedPx = QSize(fm.horizontalAdvance(text()) + 2, fm.height());
+        int width = 0;
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            width = std::max(width, fm.horizontalAdvance(line));
+        m_renderedPx = QSize(width + 2, fm.height() * int(lines.size()));
         m_renderedPt = pt;
     }
     const QPointF logical = s->toLogical(m_pos);
     const int x = int(std::lround(area.left() + logical.x() * k));
     const int y = int(std::lround(area.top() + logical.y() * k));
-    const int w = std::max(int(std::lround(m_designPx.width() * k)), m_renderedPx.width());
-    const int h = std::max(int(std::lround(m_designPx.height() * k)), m_renderedPx.height());
-    const QRect r(x, y, std::max(1, w + 1), std::max(1, h + 1));
+    QRect r;
+    if (m_fixedSize.isValid()) {
+        const QPointF far = s->toLogical(m_pos + QPointF(m_fixedSize.width(), m_fixedSize.height()));
+        r = QRect(x, y, std::max(1, int(std::lround(std::abs(far.x() - logical.x()) * k))),
+                  std::max(1, int(std::lround(std::abs(far.y() - logical.y()) * k))));
+    } else {
+        const int w = std::max(int(std::lround(m_designPx.width() * k)), m_renderedPx.width());
+        const int h = std::max(int(std::lround(m_designPx.height() * k)), m_renderedPx.height());
+        r = QRect(x, y, std::max(1, w + 1), std::max(1, h + 1));
+    }
     if (r != geometry())
         setGeometry(r);
 }
@@ -481,6 +504,18 @@ SceneLabel* Surface::addLabel(const QString& caption)
     label->relayout();
     label->show();
     return label;
+}
+
+SceneLabel* Surface::labelAt(QPointF pos, const QWidget* except) const
+{
+    const QRectF area = contentArea();
+    const QPointF logical = toLogical(pos);
+    const QPoint widgetPos = (area.topLeft() + QPointF(logical.x() * area.width() / m_w,
+                                                       logical.y() * area.height() / m_h)).toPoint();
+    for (SceneLabel* l : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
+        if (l != except && l->isVisible() && l->geometry().contains(widgetPos))
+            return l;
+    return nullptr;
 }
 
 void Surface::requestPaint()

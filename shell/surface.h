@@ -74,6 +74,8 @@ public:
     QSizeF designSize() const; // in the surface's scale
     void setDesignFont(const QFont& font);
     void setCaption(const QString& text);
+    // A label of a fixed size (in the surface's scale) instead of its caption's.
+    void setFixedScaleSize(QSizeF size);
     void relayout();
 
 private:
@@ -82,6 +84,7 @@ private:
     QPointF m_pos;
     QFont m_designFont;
     QSizeF m_designPx;       // caption size in the design font, logical px (cached)
+    QSizeF m_fixedSize;      // when valid: the label's size in the surface's scale
     double m_renderedPt = 0; // the font size last applied, and the caption's size in it
     QSize m_renderedPx;
 };
@@ -143,6 +146,8 @@ public:
     SceneLine* addLine(const SceneLine& line = {});
     SceneShape* addShape(const SceneShape& shape = {});
     SceneLabel* addLabel(const QString& caption);
+    // The visible label under a point of the scale, if any (`except` aside).
+    SceneLabel* labelAt(QPointF pos, const QWidget* except = nullptr) const;
     void sceneChanged() { update(); }
 
     // Recording, for tests.

@@ -3,7 +3,8 @@
 //   soravel-snapshot OUT.png [home|about|N] [WIDTH HEIGHT]
 // N opens catalogue entry N (0-based) over the home window; decay-run shows
 // the decay window 40 steps into a run of 100000 nuclei; bench-demo the bench
-// with every element and display box on.
+// with every element and display box on; wave-run a sinusoid 90 ticks in with
+// both marks recorded; wave-long a longitudinal bell on a fixed-end string.
 #include <QApplication>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 #include "app/catalogue.h"
 #include "matter/decay_window.h"
 #include "optics/bench_window.h"
+#include "waves/progressive_window.h"
 #include <QCheckBox>
 #include "shell/timer.h"
 
@@ -36,6 +38,8 @@ int main(int argc, char** argv)
     QWidget* target = &home;
     if (what == QStringLiteral("about"))
         target = home.openAbout();
+    else if (what == QStringLiteral("wave-run") || what == QStringLiteral("wave-long"))
+        target = home.openEntry(3);
     else if (what == QStringLiteral("bench-demo"))
         target = home.openEntry(4);
     else if (what == QStringLiteral("decay-run"))
@@ -56,6 +60,19 @@ int main(int argc, char** argv)
             for (int n : {10, 19, 7, 24, 16, 6})
                 bench->check(n)->setChecked(true);
             bench->option(QStringLiteral("Objetcentre"))->trigger();
+        }
+        if (auto* wave = qobject_cast<ProgressiveWaveWindow*>(target); wave && what.startsWith(QStringLiteral("wave"))) {
+            // A sinusoid (or, long, a bell) running with both marks recorded.
+            if (what == QStringLiteral("wave-long")) {
+                wave->box(2)->setChecked(true);
+                wave->shapeBox(1)->setChecked(true);
+                wave->box(7)->setChecked(true);
+            }
+            wave->box(4)->setChecked(true);
+            wave->box(5)->setChecked(true);
+            wave->startButton()->click();
+            for (int i = 0; i < 90; ++i)
+                wave->timer()->fire();
         }
         auto* decay = qobject_cast<DecayWindow*>(target);
         if (!decay || what != QStringLiteral("decay-run"))
