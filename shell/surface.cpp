@@ -529,10 +529,16 @@ void Surface::paintEvent(QPaintEvent*)
     QPainter p(this);
     const QRectF content = contentArea();
     if (m_border) {
+        // A sunken edge: only the strips around the content are painted (a
+        // full-size fill per shade would triple the cost at 4K).
         const double b = content.left();
-        p.fillRect(rect(), palette().color(QPalette::Dark));
-        p.fillRect(QRectF(b / 2, b / 2, width() - b / 2, height() - b / 2), palette().color(QPalette::Light));
-        p.fillRect(QRectF(b / 2, b / 2, width() - b, height() - b), palette().color(QPalette::Shadow));
+        const QRectF outer(rect());
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor light = palette().color(QPalette::Light);
+        p.fillRect(QRectF(0, 0, outer.width(), b), dark);                       // top
+        p.fillRect(QRectF(0, 0, b, outer.height()), dark);                      // left
+        p.fillRect(QRectF(0, outer.height() - b, outer.width(), b), light);     // bottom
+        p.fillRect(QRectF(outer.width() - b, 0, b, outer.height()), light);     // right
     }
     QImage shown = m_image;
     shown.setDevicePixelRatio(devicePixelRatioF());
