@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "shell/core/number_text.h"
+#include "shell/number_format.h"
 #include "shell/core/shared_random.h"
 #include "shell/fonts.h"
 #include "shell/form_controls.h"
@@ -36,7 +36,6 @@ constexpr int kLargeDots = 9;        // px, up to 1000 nuclei
 constexpr int kSmallDots = 3;        // px, above 1000 nuclei
 constexpr int kDenseThreshold = 1000;
 
-QString text(double v) { return QString::fromStdString(numberText(v)); }
 double reading(const QLineEdit* box) { return numberReading(box->text().toStdString()).value; }
 
 } // namespace
@@ -175,15 +174,15 @@ void DecayWindow::buildControls()
 
 void DecayWindow::load()
 {
-    m_etiquettey[0]->setText(text(10)); // sizes x0 below: N0 at load
-    m_etiquettex[0]->setText(text(0));
+    m_etiquettey[0]->setText(numberQText(10)); // sizes x0 below: N0 at load
+    m_etiquettex[0]->setText(numberQText(0));
     const QSizeF y0Label = m_etiquettey[0]->designSize();
     const QSizeF x0Label = m_etiquettex[0]->designSize();
     decay::load(m_state, m_picture2->scaleWidth(), m_picture2->scaleHeight(), y0Label.width(), x0Label.height(),
                 m_picture1->scaleWidth(), m_picture1->scaleHeight(), sharedRandom());
-    m_text[0]->setText(text(m_state.dureeobservation));
-    m_text[1]->setText(text(m_state.demivie));
-    m_text[2]->setText(text(m_state.nombrenoyaux));
+    m_text[0]->setText(numberQText(m_state.dureeobservation));
+    m_text[1]->setText(numberQText(m_state.demivie));
+    m_text[2]->setText(numberQText(m_state.nombrenoyaux));
     showCount();
     m_timer->setInterval(decay::timerInterval(m_state.dureeobservation, m_state.nombrepas));
     m_picture1->setDrawWidth(kLargeDots);
@@ -191,7 +190,7 @@ void DecayWindow::load()
 
 bool DecayWindow::isRunning() const { return m_command1->text() == kStop; }
 
-void DecayWindow::showCount() { m_text[3]->setText(text(m_state.nombrenoyaux)); }
+void DecayWindow::showCount() { m_text[3]->setText(numberQText(m_state.nombrenoyaux)); }
 
 void DecayWindow::stopRun()
 {
@@ -217,9 +216,9 @@ void DecayWindow::validate()
         ask(message, Buttons::Ok, kWarningTitle);
         return;
     }
-    m_text[0]->setText(text(m_state.dureeobservation));
-    m_text[1]->setText(text(m_state.demivie));
-    m_text[2]->setText(text(m_state.nombrenoyaux));
+    m_text[0]->setText(numberQText(m_state.dureeobservation));
+    m_text[1]->setText(numberQText(m_state.demivie));
+    m_text[2]->setText(numberQText(m_state.nombrenoyaux));
     showCount();
     m_picture1->setDrawWidth(m_state.nombrenoyaux > kDenseThreshold ? kSmallDots : kLargeDots);
     m_timer->setInterval(decay::timerInterval(m_state.dureeobservation, m_state.nombrepas));
@@ -268,12 +267,12 @@ void DecayWindow::fullRedraw()
 
     for (int i = 0; i <= 10; ++i) {
         SceneLabel* lx = m_etiquettex[size_t(i)];
-        lx->setCaption(text((i * s.dureeobservation) / 10));
+        lx->setCaption(numberQText((i * s.dureeobservation) / 10));
         lx->show();
         const QSizeF sx = lx->designSize();
         lx->moveTo({xi(i) - sx.width() / 2, H - sx.height()});
         SceneLabel* ly = m_etiquettey[size_t(i)];
-        ly->setCaption(text((i * s.nombreinitial) / 10));
+        ly->setCaption(numberQText((i * s.nombreinitial) / 10));
         ly->show();
         const QSizeF sy = ly->designSize();
         ly->moveTo({x0 / 2 - sy.width() / 2, yi(i) - sy.height() / 2});

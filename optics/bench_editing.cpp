@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "optics/bench_window.h"
-#include "shell/core/number_text.h"
+#include "shell/number_format.h"
 #include "shell/surface.h"
 
 namespace soravel {
@@ -22,8 +22,6 @@ const QString kNotAScheme = QStringLiteral("Ce fichier n'est pas un schéma de b
 const QString kNotSaved = QStringLiteral("Le schéma n'a pas pu être enregistré dans ce fichier.");
 constexpr double kInclinationStep = kDistanceInfinie / 100; // tailleAB step of the object at infinity
 
-QString text(double v) { return QString::fromStdString(numberText(v)); }
-QString rounded(double v, int decimals) { return text(roundHalfEven(v, decimals)); }
 
 // Reads a box into `field`; a number too large for a double keeps the previous value.
 void readInto(const QLineEdit* box, double& field)
@@ -183,8 +181,8 @@ void BenchWindow::onSurfacePress(QPointF p, bool moving)
 {
     // Two blanks follow each "=" for a non-negative value (the number's own blank).
     const Mapping m = mapping(m_state, m_tableau->scaleHeight());
-    const QString caption = QStringLiteral(" x = ") + rounded(m.x(p.x()), 4) + QStringLiteral(" m") +
-                            QStringLiteral("    ") + QStringLiteral("y = ") + rounded(m.y(p.y()), 4) +
+    const QString caption = QStringLiteral(" x = ") + roundedText(m.x(p.x()), 4) + QStringLiteral(" m") +
+                            QStringLiteral("    ") + QStringLiteral("y = ") + roundedText(m.y(p.y()), 4) +
                             (moving ? QStringLiteral(" m ") : QStringLiteral(" m"));
     m_curseur->setCaption(caption);
     showMeasure(caption, p.x(), p.y() - m_curseur->designSize().height());
@@ -211,15 +209,15 @@ void BenchWindow::showLetterMeasure(SceneLabel* letter)
     for (int k = 1; k <= kElements; ++k) {
         const auto j = size_t(k);
         if (letter == m_aimagelabel[j]) {
-            show(QStringLiteral(" x = ") + rounded(s.ximage[j], 4) + QStringLiteral(" m "), m.px(s.ximage[j]), H / 2);
+            show(QStringLiteral(" x = ") + roundedText(s.ximage[j], 4) + QStringLiteral(" m "), m.px(s.ximage[j]), H / 2);
         } else if (letter == m_bimagelabel[j] || letter == m_cimagelabel[j]) {
             const double y = letter == m_bimagelabel[j] ? s.yimage[j] : -s.yimage[j];
-            show(QStringLiteral(" y = ") + rounded(y, 4) + QStringLiteral(" m "), m.px(s.ximage[j]),
+            show(QStringLiteral(" y = ") + roundedText(y, 4) + QStringLiteral(" m "), m.px(s.ximage[j]),
                  letter->position().y());
         } else if (letter == m_flabel[j] || letter == m_fplabel[j]) {
             const double x = letter == m_flabel[j] ? s.positionlentille[j] - s.focale[j]
                                                    : s.positionlentille[j] + s.focale[j];
-            show(QStringLiteral(" x = ") + rounded(x, 3) + QStringLiteral(" m "), m.px(x), H / 2);
+            show(QStringLiteral(" x = ") + roundedText(x, 3) + QStringLiteral(" m "), m.px(x), H / 2);
         }
     }
 }
@@ -266,26 +264,31 @@ void BenchWindow::dragRefresh()
     drawFigure();
     for (int i = 1; i <= kElements; ++i)
         if (s.boxes.checklentille[size_t(i)])
-            m_position[size_t(i)]->setText(rounded(s.positionlentille[size_t(i)], 3));
+            m_position[size_t(i)]->setText(roundedText(s.positionlentille[size_t(i)], 3));
     if (s.boxes.check10) {
-        m_tailleobjet->setText(rounded(s.tailleAB, 3));
-        m_positionobjet->setText(rounded(s.abscisseA, 3));
+        m_tailleobjet->setText(roundedText(s.tailleAB, 3));
+        m_positionobjet->setText(roundedText(s.abscisseA, 3));
     }
     if (s.boxes.check24)
-        m_ecrantext->setText(rounded(s.positionecran, 3));
+        m_ecrantext->setText(roundedText(s.positionecran, 3));
+}
+
+std::array<QCheckBox*, 28> BenchWindow::schemeBoxes() const
+{
+    // Records 1 to 28 of a scheme, in order.
+    return {m_check[1],  m_check[2],  m_check[3],  m_check[4],  m_check[5],  m_check[6],  m_check[7],
+            m_check[8],  m_check[10], m_check[11], m_check[12], m_check[13], m_check[14], m_check[15],
+            m_check[16], m_check[17], m_check[18], m_check[19], m_check[24], m_checklentille[1],
+            m_checklentille[2], m_checklentille[3], m_check9[1], m_check9[2], m_check9[3],
+            m_check20[1], m_check20[2], m_check20[3]};
 }
 
 Scheme BenchWindow::currentScheme() const
 {
     const BenchState& s = m_state;
     Scheme out;
-    const QCheckBox* boxes[28] = {
-        m_check[1],  m_check[2],  m_check[3],  m_check[4],  m_check[5],  m_check[6],  m_check[7],
-        m_check[8],  m_check[10], m_check[11], m_check[12], m_check[13], m_check[14], m_check[15],
-        m_check[16], m_check[17], m_check[18], m_check[19], m_check[24], m_checklentille[1],
-        m_checklentille[2], m_checklentille[3], m_check9[1], m_check9[2], m_check9[3],
-        m_check20[1], m_check20[2], m_check20[3]};
-    for (size_t i = 0; i < 28; ++i)
+    const auto boxes = schemeBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
         out.boxes[i] = boxes[i]->isChecked() ? 1 : 0;
     out.singles = {float(s.xmin), float(s.xmax), float(s.ymin), float(s.ymax), float(s.echellehauteur),
                    float(s.abscisseA), float(s.tailleAB),
@@ -309,13 +312,8 @@ void BenchWindow::applyScheme(const Scheme& in)
 {
     // The boxes first, in record order: each change raises its own handler
     // (and refresh) on the state of that moment, with every cascade.
-    QCheckBox* boxes[28] = {
-        m_check[1],  m_check[2],  m_check[3],  m_check[4],  m_check[5],  m_check[6],  m_check[7],
-        m_check[8],  m_check[10], m_check[11], m_check[12], m_check[13], m_check[14], m_check[15],
-        m_check[16], m_check[17], m_check[18], m_check[19], m_check[24], m_checklentille[1],
-        m_checklentille[2], m_checklentille[3], m_check9[1], m_check9[2], m_check9[3],
-        m_check20[1], m_check20[2], m_check20[3]};
-    for (size_t i = 0; i < 28; ++i)
+    const auto boxes = schemeBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
         tick(boxes[i], in.boxes[i] != 0);
     BenchState& s = m_state;
     const auto& v = in.singles;

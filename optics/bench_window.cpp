@@ -7,7 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "shell/core/number_text.h"
+#include "shell/number_format.h"
+#include "shell/controls.h"
 #include "shell/fonts.h"
 #include "shell/surface.h"
 
@@ -27,8 +28,6 @@ constexpr double kColumnWidth = 2340;
 constexpr double kRowTop = 560;
 constexpr double kRowStep = 800;
 
-QString text(double v) { return QString::fromStdString(numberText(v)); }
-QString rounded(double v, int decimals) { return text(roundHalfEven(v, decimals)); }
 
 } // namespace
 
@@ -347,11 +346,7 @@ void BenchWindow::buildAxisFrame()
 void BenchWindow::buildButtons()
 {
     auto orange = [this](const QString& caption, const char* name, double top) {
-        auto* b = new QPushButton(caption, form());
-        b->setObjectName(QString::fromUtf8(name));
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, kOrange);
-        b->setPalette(p);
+        QPushButton* b = makeColouredButton(caption, QString::fromUtf8(name), kOrange, form());
         form()->place(b, {4440, top, 1215, 495});
         return b;
     };
@@ -565,8 +560,8 @@ void BenchWindow::refreshPrecisionList()
     const double span = m_state.xmax - m_state.xmin;
     m_comboxpas->clear();
     for (double d : {10.0, 100.0, 1000.0})
-        m_comboxpas->addItem(text(span / d));
-    m_comboxpas->setEditText(text(m_state.precision));
+        m_comboxpas->addItem(numberQText(span / d));
+    m_comboxpas->setEditText(numberQText(m_state.precision));
 }
 
 void BenchWindow::fullRefresh()
@@ -617,26 +612,26 @@ void BenchWindow::updatePanel()
         p.minus->setEnabled(on);
         p.plus->setEnabled(on);
     };
-    show(m_xmintext, b.check19, b.check19 ? text(s.xmin) : QString());
-    show(m_xmaxtext, b.check19, b.check19 ? text(s.xmax) : QString());
+    show(m_xmintext, b.check19, b.check19 ? numberQText(s.xmin) : QString());
+    show(m_xmaxtext, b.check19, b.check19 ? numberQText(s.xmax) : QString());
     for (int i = 1; i <= kElements; ++i) {
         const auto k = size_t(i);
         const bool on = b.checklentille[k];
-        show(m_tfocale[k], on, on ? rounded(s.focale[k], 3) : QString());
-        show(m_position[k], on, on ? rounded(s.positionlentille[k], 3) : QString());
+        show(m_tfocale[k], on, on ? roundedText(s.focale[k], 3) : QString());
+        show(m_position[k], on, on ? roundedText(s.positionlentille[k], 3) : QString());
         m_rayonlentille[k]->setEnabled(on);
         if (on)
-            m_rayonlentille[k]->setText(rounded(s.rayonbord[k], 3)); // kept when switched off
+            m_rayonlentille[k]->setText(roundedText(s.rayonbord[k], 3)); // kept when switched off
         enable(m_foc[k], on);
         enable(m_pos[k], on);
         enable(m_rayon[k], on);
         m_precisionEnabledOnce = m_precisionEnabledOnce || on;
     }
-    show(m_crisret, b.checklentille[3], b.checklentille[3] ? rounded(s.distanceretine, 3) : QString());
+    show(m_crisret, b.checklentille[3], b.checklentille[3] ? roundedText(s.distanceretine, 3) : QString());
     enable(m_crisretButtons, b.checklentille[3]);
     if (b.check10) {
-        show(m_tailleobjet, true, rounded(s.tailleAB, 4));
-        show(m_positionobjet, true, rounded(s.abscisseA, 4));
+        show(m_tailleobjet, true, roundedText(s.tailleAB, 4));
+        show(m_positionobjet, true, roundedText(s.abscisseA, 4));
         m_precisionEnabledOnce = true;
     } else {
         show(m_tailleobjet, false, QString());
@@ -647,11 +642,11 @@ void BenchWindow::updatePanel()
     if (b.check17) {
         show(m_tailleobjet, true, QStringLiteral("infini"));
         show(m_positionobjet, true, QStringLiteral("infini"));
-        m_tetatext->setText(rounded(s.inclinaison, 4));
+        m_tetatext->setText(roundedText(s.inclinaison, 4));
     } else {
         m_tetatext->setText(QString());
     }
-    show(m_ecrantext, b.check24, b.check24 ? rounded(s.positionecran, 3) : QString());
+    show(m_ecrantext, b.check24, b.check24 ? roundedText(s.positionecran, 3) : QString());
     enable(m_posEcran, b.check24);
     m_comboxpas->setEnabled(m_precisionEnabledOnce); // once enabled, stays enabled
 }

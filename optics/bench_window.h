@@ -85,6 +85,7 @@ private:
     void buildMenus();
     void connectBoxes();
     void connectEditing();
+    std::array<QCheckBox*, 28> schemeBoxes() const;
     void stepButtons();
     void onSurfacePress(QPointF pos, bool moving = false);
     void onSurfaceMove(Qt::MouseButtons buttons, QPointF pos);

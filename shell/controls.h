@@ -3,6 +3,7 @@
 // text boxes and lists are plain Qt widgets; what needs more lives here.
 
 #include <QLabel>
+#include <QPushButton>
 #include <QPointF>
 #include <QScrollBar>
 #include <QSlider>
@@ -10,6 +11,9 @@
 namespace soravel {
 
 class Surface;
+
+// A push button with a coloured face (the activities' orange buttons).
+QPushButton* makeColouredButton(const QString& caption, const QString& name, const QColor& face, QWidget* parent);
 
 // A scroll bar whose minimum may be above its maximum (the value then grows
 // towards the top, or the left). Its Change is valueChanged with tracking off:

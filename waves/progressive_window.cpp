@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "shell/controls.h"
-#include "shell/core/number_text.h"
+#include "shell/number_format.h"
 #include "shell/fonts.h"
 #include "shell/surface.h"
 #include "shell/timer.h"
@@ -45,17 +45,21 @@ constexpr double kTagWidthPx = 5;
 const char* const kShapeCaptions[5] = {"", "Déformation en cloche", "Déformation symétrique",
                                        "Déformation périodique", "Déformation sinusoïdale"};
 
-QString text(double v) { return QString::fromStdString(numberText(v)); }
-QString rounded(double v, int decimals) { return text(roundHalfEven(v, decimals)); }
 
 QPushButton* orangeButton(const QString& caption, const char* name, QWidget* parent)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, kOrange);
-    b->setPalette(p);
-    return b;
+    return makeColouredButton(caption, QString::fromLatin1(name), kOrange, parent);
+}
+
+// A light-green frame in the design font given.
+Frame* greenFrame(const QString& caption, const char* name, const QFont& font, DesignForm* form, QRectF twips)
+{
+    auto* frame = new Frame(caption, form);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setBackground(kLightGreen);
+    frame->setFont(font);
+    form->place(frame, twips);
+    return frame;
 }
 
 } // namespace
@@ -154,11 +158,11 @@ void ProgressiveWaveWindow::buildStringView()
     };
     m_curseurt = readout(m_ecran, "curseurt");
     connect(m_ecran, &Surface::mousePressed, this, [this](Qt::MouseButtons, QPointF p) {
-        showReadout(m_curseurt, m_ecran, QStringLiteral(" x = ") + rounded(p.x() / m_echelle, 2) + QStringLiteral(" m"), p);
+        showReadout(m_curseurt, m_ecran, QStringLiteral(" x = ") + roundedText(p.x() / m_echelle, 2) + QStringLiteral(" m"), p);
     });
     connect(m_ecran, &Surface::mouseMoved, this, [this](Qt::MouseButtons b, QPointF p) {
         if (b == Qt::LeftButton)
-            showReadout(m_curseurt, m_ecran, QStringLiteral(" x = ") + rounded(p.x() / m_echelle, 2) + QStringLiteral(" m"), p);
+            showReadout(m_curseurt, m_ecran, QStringLiteral(" x = ") + roundedText(p.x() / m_echelle, 2) + QStringLiteral(" m"), p);
         else
             m_curseurt->hide();
     });
@@ -167,12 +171,8 @@ void ProgressiveWaveWindow::buildStringView()
 
 void ProgressiveWaveWindow::buildShapeFrame()
 {
-    auto* frame = new Frame(QStringLiteral("Choix de la déformation"), form());
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setBackground(kLightGreen);
-    form()->place(frame, {240, 4680, 6495, 3975}, 9.75);
-    frame->setFont(sansSerif(9.75, true));
-    form()->designLayout().setDesignFont(frame, 9.75);
+    auto* frame = greenFrame(QStringLiteral("Choix de la déformation"), "Frame1", sansSerif(9.75, true), form(),
+                             {240, 4680, 6495, 3975});
     const QFont plain = sansSerif(8.25);
 
     const double boxTops[5] = {0, 360, 1200, 2040, 2760};
@@ -250,13 +250,13 @@ void ProgressiveWaveWindow::buildShapeFrame()
         connect(m_hscroll2[i], &QScrollBar::valueChanged, this, [this, k, i](int position) {
             m_check1[i]->setChecked(true);
             m_p.amplitude[i] = kAmplitudeMax * position / 20;
-            m_text1[i]->setText(rounded(m_p.amplitude[i], 2));
+            m_text1[i]->setText(roundedText(m_p.amplitude[i], 2));
             selectShape(k);
         });
         connect(m_hscroll3[i], &QScrollBar::valueChanged, this, [this, k, i](int position) {
             m_check1[i]->setChecked(true);
             m_p.duree[i] = double(position) / m_hscroll3[i]->maximum() * m_p.dureemax[i];
-            m_text2[i]->setText(text(m_p.duree[i]));
+            m_text2[i]->setText(numberQText(m_p.duree[i]));
             selectShape(k);
         });
     }
@@ -314,7 +314,7 @@ void ProgressiveWaveWindow::buildRecord()
     m_curseur->setAutoFillBackground(true);
     m_curseur->hide();
     auto timeReadout = [this](QPointF p) {
-        showReadout(m_curseur, m_ecran2, QStringLiteral(" t = ") + rounded(p.x() / m_echelletemps, 2) + QStringLiteral(" s"), p);
+        showReadout(m_curseur, m_ecran2, QStringLiteral(" t = ") + roundedText(p.x() / m_echelletemps, 2) + QStringLiteral(" s"), p);
     };
     connect(m_ecran2, &Surface::mousePressed, this, [timeReadout](Qt::MouseButtons, QPointF p) { timeReadout(p); });
     connect(m_ecran2, &Surface::mouseMoved, this, [this, timeReadout](Qt::MouseButtons b, QPointF p) {
@@ -350,12 +350,8 @@ void ProgressiveWaveWindow::buildRecord()
 
 void ProgressiveWaveWindow::buildLowerFrames()
 {
-    auto* speed = new Frame(QStringLiteral(" Vitesse de propagation"), form());
-    speed->setObjectName(QStringLiteral("Frame2"));
-    speed->setBackground(kLightGreen);
-    form()->place(speed, {240, 8760, 4095, 855}, 9.75);
-    speed->setFont(sansSerif(9.75, true));
-    form()->designLayout().setDesignFont(speed, 9.75);
+    auto* speed = greenFrame(QStringLiteral(" Vitesse de propagation"), "Frame2", sansSerif(9.75, true), form(),
+                             {240, 8760, 4095, 855});
     auto* vit = new QLabel(QStringLiteral("V="), speed);
     vit->setObjectName(QStringLiteral("Vit"));
     vit->setFont(sansSerif(12, true));
@@ -380,13 +376,11 @@ void ProgressiveWaveWindow::buildLowerFrames()
     speed->place(m_hscroll1, {2520, 360, 1455, 255});
     connect(m_hscroll1, &QScrollBar::valueChanged, this, [this](int p) {
         m_p.vitesse = 2.0 * p / 50;
-        m_vittext->setText(rounded(m_p.vitesse, 3));
+        m_vittext->setText(roundedText(m_p.vitesse, 3));
     });
 
-    auto* end = new Frame(QStringLiteral("Condition à l'extrémité de la corde"), form());
-    end->setObjectName(QStringLiteral("Frame4"));
-    end->setBackground(kLightGreen);
-    form()->place(end, {4680, 8760, 2775, 855});
+    auto* end = greenFrame(QStringLiteral("Condition à l'extrémité de la corde"), "Frame4", sansSerif(8.25), form(),
+                           {4680, 8760, 2775, 855});
     m_check6 = new QCheckBox(QStringLiteral("Amortissement"), end);
     m_check6->setObjectName(QStringLiteral("Check6"));
     m_check6->setChecked(true);
@@ -475,13 +469,13 @@ void ProgressiveWaveWindow::load()
     m_p.dureemax = {0, 1, 1, 15, 15};
     m_origine = kViewWidth / 22;
     m_hscroll1->setValue(int(wholeRound(50 * m_p.vitesse / 2)));
-    m_vittext->setText(rounded(m_p.vitesse, 1));
+    m_vittext->setText(roundedText(m_p.vitesse, 1));
     for (int k = 1; k <= 4; ++k) {
         const auto i = size_t(k);
         m_p.amplitude[i] = kAmplitudeMax * m_hscroll2[i]->value() / 20;
         m_p.duree[i] = float(m_p.dureemax[i] * m_hscroll3[i]->value() / m_hscroll3[i]->maximum());
-        m_text1[i]->setText(rounded(m_p.amplitude[i], 2));
-        m_text2[i]->setText(rounded(m_p.duree[i], 2));
+        m_text1[i]->setText(roundedText(m_p.amplitude[i], 2));
+        m_text2[i]->setText(roundedText(m_p.duree[i], 2));
     }
     d.epaisseurcorde = 2;
     m_fin = kViewWidth - m_origine;
@@ -490,7 +484,7 @@ void ProgressiveWaveWindow::load()
     m_echelletemps = kRecordSize / (2 * double(m_p.dureemax[4]));
     m_echelledeplacement = kRecordSize / (kAmplitudeMax * 5);
     m_nbechantillons = 0;
-    m_label7->setText(text(2 * double(m_p.dureemax[4]) / 10));
+    m_label7->setText(numberQText(2 * double(m_p.dureemax[4]) / 10));
     m_p.forme = 4;
     m_p.transversal = 1;
     d.indicerouge = std::int16_t(d.nombrereperes / 3);
