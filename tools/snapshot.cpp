@@ -22,7 +22,8 @@ using namespace soravel;
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) // e.g. offscreen:configfile=dpr2.json for high DPI
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 2) {
         qWarning("usage: soravel-snapshot OUT.png [home|about|N] [WIDTH HEIGHT]");
