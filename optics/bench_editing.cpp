@@ -124,6 +124,9 @@ void BenchWindow::connectEditing()
     }
     for (SceneLabel* l : {m_alabel, m_blabel, m_clabel, m_ecranlabel})
         l->setDraggable(true);
+    // The letters that can be dragged say so with their own pointer.
+    for (SceneLabel* l : {m_alabel, m_blabel, m_clabel, m_ecranlabel, m_olabel[1], m_olabel[2], m_olabel[3]})
+        l->setCursor(Qt::OpenHandCursor);
     connect(m_tableau, &Surface::dragOver, this, &BenchWindow::onDragOver);
 }
 
