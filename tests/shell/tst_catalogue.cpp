@@ -274,6 +274,37 @@ private slots:
         QVERIFY(script.asked.empty()); // asks nothing
     }
 
+    void drivenThroughTheAccessibilityTree_data()
+    {
+        QTest::addColumn<int>("entry");
+        const auto entries = catalogueEntries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            QTest::newRow(entries[i].caption.toUtf8().constData()) << int(i);
+    }
+    void drivenThroughTheAccessibilityTree()
+    {
+        // As an assistive client would: find the entry by its name and press
+        // it, then find the window's quit entry by its name and press it.
+        QFETCH(int, entry);
+        ScriptedDialogs script;
+        HomeWindow home(catalogueEntries());
+        home.show();
+        const QString caption = home.entryLabels()[size_t(entry)]->text();
+        QAccessibleInterface* item = findAccessible(QAccessible::queryAccessibleInterface(&home), caption);
+        QVERIFY(item && item->actionInterface());
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        auto* w = qobject_cast<ActivityWindow*>(home.slot(size_t(entry)).window());
+        QVERIFY(w && w->isVisible());
+        const QString quitName = QString(w->quitAction()->text()).remove(QLatin1Char('&'));
+        QAccessibleInterface* quit = findAccessible(QAccessible::queryAccessibleInterface(w), quitName);
+        QVERIFY2(quit && quit->actionInterface(), qPrintable(quitName));
+        script.answers = {w->info().closing.accept};
+        quit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(script.asked.size(), size_t(1));
+        QCOMPARE(script.asked[0].title, QStringLiteral("Quitter"));
+        QVERIFY(!w->isVisible());
+    }
+
     void keyboardAndAssistiveTechnology()
     {
         ScriptedDialogs script;
