@@ -170,16 +170,6 @@ void BenchWindow::validate()
     fullRefresh();
 }
 
-void BenchWindow::showMeasure(const QString& caption, double left, double top)
-{
-    const double W = m_tableau->scaleWidth();
-    m_curseur->setCaption(caption);
-    const double w = m_curseur->designSize().width();
-    m_curseur->moveTo({left > W - w ? left - w : left, top});
-    m_curseur->show();
-    m_curseur->raise();
-}
-
 void BenchWindow::onSurfacePress(QPointF p, bool moving)
 {
     // Two blanks follow each "=" for a non-negative value (the number's own blank).
@@ -187,8 +177,7 @@ void BenchWindow::onSurfacePress(QPointF p, bool moving)
     const QString caption = QStringLiteral(" x = ") + roundedText(m.x(p.x()), 4) + QStringLiteral(" m") +
                             QStringLiteral("    ") + QStringLiteral("y = ") + roundedText(m.y(p.y()), 4) +
                             (moving ? QStringLiteral(" m ") : QStringLiteral(" m"));
-    m_curseur->setCaption(caption);
-    showMeasure(caption, p.x(), p.y() - m_curseur->designSize().height());
+    m_tableau->showReadout(m_curseur, caption, p.x(), p.y());
 }
 
 void BenchWindow::onSurfaceMove(Qt::MouseButtons buttons, QPointF p)
@@ -205,9 +194,8 @@ void BenchWindow::showLetterMeasure(SceneLabel* letter)
     const BenchState& s = m_state;
     const double H = m_tableau->scaleHeight();
     const Mapping m = mapping(s, H);
-    auto show = [this](const QString& caption, double F, double top) {
-        m_curseur->setCaption(caption);
-        showMeasure(caption, F, top - m_curseur->designSize().height());
+    auto show = [this](const QString& caption, double F, double bottom) {
+        m_tableau->showReadout(m_curseur, caption, F, bottom);
     };
     for (int k = 1; k <= kElements; ++k) {
         const auto j = size_t(k);

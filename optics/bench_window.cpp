@@ -113,15 +113,7 @@ void BenchWindow::buildSurface()
     m_senslabel->setObjectName(QStringLiteral("Senslabel"));
     m_senslabel->setDesignFont(sansSerif(9.75));
     m_senslabel->hide();
-    m_curseur = m_tableau->addLabel(QString());
-    m_curseur->setObjectName(QStringLiteral("curseur"));
-    m_curseur->setFrameShape(QFrame::Box);
-    m_curseur->setAutoFillBackground(true);
-    QPalette cp = m_curseur->palette();
-    cp.setColor(QPalette::Window, cp.color(QPalette::Button)); // the menu background
-    cp.setColor(QPalette::WindowText, cp.color(QPalette::WindowText));
-    m_curseur->setPalette(cp);
-    m_curseur->hide();
+    m_curseur = m_tableau->addReadout(QStringLiteral("curseur"));
 }
 
 void BenchWindow::buildRaysFrame()

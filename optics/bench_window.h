@@ -35,8 +35,6 @@ public:
     void validate();
     // After each drag-over event: chain, letters, figure and texts, nothing hidden or shown.
     void dragRefresh();
-    // The figure drawn again over the surface (every mouse move).
-    void redrawFigure() { drawFigure(); }
     // "Ouvrir" / "Enregistrer".
     void openScheme();
     void saveScheme();
@@ -90,7 +88,6 @@ private:
     void onSurfacePress(QPointF pos, bool moving = false);
     void onSurfaceMove(Qt::MouseButtons buttons, QPointF pos);
     void onDragOver(DraggableLabel* source, QPointF pos);
-    void showMeasure(const QString& caption, double left, double top);
     void showLetterMeasure(SceneLabel* letter);
     void placeObjectLetterTops();
 

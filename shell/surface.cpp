@@ -124,6 +124,8 @@ void SceneLabel::setCaption(const QString& caption)
 
 void SceneLabel::setFixedScaleSize(QSizeF size)
 {
+    if (size == m_fixedSize)
+        return;
     m_fixedSize = size;
     relayout();
 }
@@ -504,6 +506,29 @@ SceneLabel* Surface::addLabel(const QString& caption)
     label->relayout();
     label->show();
     return label;
+}
+
+SceneLabel* Surface::addReadout(const QString& name)
+{
+    SceneLabel* r = addLabel(QString());
+    r->setObjectName(name);
+    r->setFrameShape(QFrame::Box);
+    r->setAutoFillBackground(true);
+    QPalette p = r->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button)); // the menu bar's colour
+    r->setPalette(p);
+    r->hide();
+    return r;
+}
+
+void Surface::showReadout(SceneLabel* readout, const QString& caption, double x, double bottom)
+{
+    readout->setCaption(caption);
+    const QSizeF size = readout->designSize();
+    const double right = m_left + m_sw;
+    readout->moveTo({x > right - size.width() ? x - size.width() : x, bottom - size.height()});
+    readout->show();
+    readout->raise();
 }
 
 SceneLabel* Surface::labelAt(QPointF pos, const QWidget* except) const

@@ -146,6 +146,11 @@ public:
     SceneLine* addLine(const SceneLine& line = {});
     SceneShape* addShape(const SceneShape& shape = {});
     SceneLabel* addLabel(const QString& caption);
+    // A measure readout: a bordered, auto-sized label in the menu colour, hidden.
+    SceneLabel* addReadout(const QString& name);
+    // Shows `caption` in `readout` with its left at x (or its right at x when it
+    // would pass the right edge) and its bottom at `bottom`.
+    void showReadout(SceneLabel* readout, const QString& caption, double x, double bottom);
     // The visible label under a point of the scale, if any (`except` aside).
     SceneLabel* labelAt(QPointF pos, const QWidget* except = nullptr) const;
     void sceneChanged() { update(); }

@@ -145,28 +145,10 @@ void ProgressiveWaveWindow::buildStringView()
     scaleLegend->setObjectName(QStringLiteral("Label4"));
     scaleLegend->moveTo(m_ecran->fromLogical(QPointF(120, 120) / kTwipsPerPixel));
 
-    auto readout = [this](Surface* surface, const char* name) {
-        SceneLabel* r = surface->addLabel(QString());
-        r->setObjectName(QString::fromLatin1(name));
-        r->setFrameShape(QFrame::Box);
-        r->setAutoFillBackground(true);
-        QPalette p = r->palette();
-        p.setColor(QPalette::Window, p.color(QPalette::Button)); // the menu bar's colour
-        r->setPalette(p);
-        r->hide();
-        return r;
-    };
-    m_curseurt = readout(m_ecran, "curseurt");
-    connect(m_ecran, &Surface::mousePressed, this, [this](Qt::MouseButtons, QPointF p) {
-        showReadout(m_curseurt, m_ecran, QStringLiteral(" x = ") + roundedText(p.x() / m_echelle, 2) + QStringLiteral(" m"), p);
+    m_curseurt = m_ecran->addReadout(QStringLiteral("curseurt"));
+    followWithReadout(m_ecran, m_curseurt, [this](QPointF p) {
+        return QStringLiteral(" x = ") + roundedText(p.x() / m_echelle, 2) + QStringLiteral(" m");
     });
-    connect(m_ecran, &Surface::mouseMoved, this, [this](Qt::MouseButtons b, QPointF p) {
-        if (b == Qt::LeftButton)
-            showReadout(m_curseurt, m_ecran, QStringLiteral(" x = ") + roundedText(p.x() / m_echelle, 2) + QStringLiteral(" m"), p);
-        else
-            m_curseurt->hide();
-    });
-    connect(m_ecran, &Surface::mouseReleased, m_curseurt, &QWidget::hide);
 }
 
 void ProgressiveWaveWindow::buildShapeFrame()
@@ -308,22 +290,10 @@ void ProgressiveWaveWindow::buildRecord()
     m_ecran2->setUserScale(0, 0, kRecordSize, kRecordSize);
     frame->place(m_ecran2, {240, 360, 5708, 2858});
     m_ecran2->cls();
-    m_curseur = m_ecran2->addLabel(QString());
-    m_curseur->setObjectName(QStringLiteral("curseur"));
-    m_curseur->setFrameShape(QFrame::Box);
-    m_curseur->setAutoFillBackground(true);
-    m_curseur->hide();
-    auto timeReadout = [this](QPointF p) {
-        showReadout(m_curseur, m_ecran2, QStringLiteral(" t = ") + roundedText(p.x() / m_echelletemps, 2) + QStringLiteral(" s"), p);
-    };
-    connect(m_ecran2, &Surface::mousePressed, this, [timeReadout](Qt::MouseButtons, QPointF p) { timeReadout(p); });
-    connect(m_ecran2, &Surface::mouseMoved, this, [this, timeReadout](Qt::MouseButtons b, QPointF p) {
-        if (b == Qt::LeftButton)
-            timeReadout(p);
-        else
-            m_curseur->hide();
+    m_curseur = m_ecran2->addReadout(QStringLiteral("curseur"));
+    followWithReadout(m_ecran2, m_curseur, [this](QPointF p) {
+        return QStringLiteral(" t = ") + roundedText(p.x() / m_echelletemps, 2) + QStringLiteral(" s");
     });
-    connect(m_ecran2, &Surface::mouseReleased, m_curseur, &QWidget::hide);
 
     m_check4 = new QCheckBox(QStringLiteral("Rouge"), form());
     m_check4->setObjectName(QStringLiteral("Check4"));
@@ -695,14 +665,20 @@ void ProgressiveWaveWindow::dropTag(DraggableLabel* tag, QPointF pos)
     }
 }
 
-void ProgressiveWaveWindow::showReadout(SceneLabel* readout, Surface* surface, const QString& caption, QPointF p)
+void ProgressiveWaveWindow::followWithReadout(Surface* surface, SceneLabel* readout,
+                                              std::function<QString(QPointF)> caption)
 {
-    readout->setCaption(caption);
-    const QSizeF size = readout->designSize();
-    const double left = p.x() > surface->scaleWidth() - size.width() ? p.x() - size.width() : p.x();
-    readout->moveTo(QPointF(left, p.y() - size.height()));
-    readout->show();
-    readout->raise();
+    // Shown while a button is held (any button down, a move with the left one),
+    // hidden otherwise.
+    auto show = [surface, readout, caption](QPointF p) { surface->showReadout(readout, caption(p), p.x(), p.y()); };
+    connect(surface, &Surface::mousePressed, this, [show](Qt::MouseButtons, QPointF p) { show(p); });
+    connect(surface, &Surface::mouseMoved, this, [show, readout](Qt::MouseButtons b, QPointF p) {
+        if (b == Qt::LeftButton)
+            show(p);
+        else
+            readout->hide();
+    });
+    connect(surface, &Surface::mouseReleased, readout, &QWidget::hide);
 }
 
 void ProgressiveWaveWindow::drawGrid()

@@ -4,6 +4,7 @@
 // propagation speed, the far end, and the time record of two marked points.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "shell/activity_window.h"
@@ -95,7 +96,7 @@ private:
     void setBlueMarked(bool on, bool fromBox);
     void clearRecord();
     void dropTag(DraggableLabel* tag, QPointF pos);
-    void showReadout(SceneLabel* readout, Surface* surface, const QString& caption, QPointF pos);
+    void followWithReadout(Surface* surface, SceneLabel* readout, std::function<QString(QPointF)> caption);
 
     waves::WaveParameters m_p;
     double m_temps = 0;

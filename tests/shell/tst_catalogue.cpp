@@ -26,12 +26,6 @@ QAction* findAction(QWidget* window, const QString& caption)
     return nullptr;
 }
 
-void moveOver(QWidget* target, QPoint pos)
-{
-    QMouseEvent move(QEvent::MouseMove, pos, target->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, {});
-    QApplication::sendEvent(target, &move);
-}
-
 // The accessible interface of the first descendant of `root` called `name`.
 QAccessibleInterface* findAccessible(QAccessibleInterface* root, const QString& name)
 {
@@ -100,7 +94,6 @@ private slots:
         QTest::mouseMove(home.form(), QPoint(2, home.form()->height() - 3));
         for (auto* l : home.entryLabels())
             QCOMPARE(l->textColour(), QColor(0, 0, 0));
-        Q_UNUSED(moveOver);
     }
 
     void closingProtocol_data()
