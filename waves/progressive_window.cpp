@@ -73,6 +73,18 @@ ProgressiveWaveWindow::ProgressiveWaveWindow(const ActivityInfo& info, QWidget* 
     buildRecord();
     buildLowerFrames();
     buildMenus();
+    m_markers = {{{true, m_marqueRouge, m_check4, m_rouge, kRed, kRecordSize / 3},
+                  {false, m_marqueBleue, m_check5, m_bleu, kBlue, 2 * kRecordSize / 3}}};
+    for (const Marker& marker : m_markers) {
+        // "Rouge" / "Bleu" mark and record the point.
+        connect(marker.box, &QCheckBox::toggled, this, [this, &marker](bool on) { setMarked(marker, on); });
+        // The menu entries only mark (or unmark) it; unmarking also stops its record.
+        connect(marker.entry, &QAction::triggered, this, [this, &marker](bool marked) {
+            setMarked(marker, marked);
+            if (!marked)
+                marker.box->setChecked(false);
+        });
+    }
     m_timer = new Timer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(kTickMs);
@@ -301,8 +313,6 @@ void ProgressiveWaveWindow::buildRecord()
     m_check5 = new QCheckBox(QStringLiteral("Bleu"), frame);
     m_check5->setObjectName(QStringLiteral("Check5"));
     frame->place(m_check5, {1200, 0, 800, 255});
-    connect(m_check4, &QCheckBox::toggled, this, [this](bool on) { setRedMarked(on, true); });
-    connect(m_check5, &QCheckBox::toggled, this, [this](bool on) { setBlueMarked(on, true); });
 
     auto* base = new QLabel(QStringLiteral("Base de temps:"), form());
     base->setObjectName(QStringLiteral("Label2"));
@@ -392,18 +402,6 @@ void ProgressiveWaveWindow::buildMenus()
     m_marqueBleue->setCheckable(true);
     m_carac = options->addAction(QStringLiteral("Caractéristiques de la corde"));
     m_carac->setObjectName(QStringLiteral("carac"));
-    // The entries read their mark as it was before the click: the menu only
-    // marks (or unmarks) a point; unmarking also stops its record.
-    connect(m_marqueRouge, &QAction::triggered, this, [this](bool marked) {
-        setRedMarked(marked, false);
-        if (!marked)
-            m_check4->setChecked(false);
-    });
-    connect(m_marqueBleue, &QAction::triggered, this, [this](bool marked) {
-        setBlueMarked(marked, false);
-        if (!marked)
-            m_check5->setChecked(false);
-    });
     connect(m_carac, &QAction::triggered, this, &ProgressiveWaveWindow::openOptions);
     QAction* superposition = menuBar()->addAction(QStringLiteral("Superposition de deux ondes"));
     superposition->setObjectName(QStringLiteral("Superpositio"));
@@ -540,10 +538,9 @@ void ProgressiveWaveWindow::step()
         m->p2 = QPointF(X, Y + h);
     }
     m_excitateur->p2 = QPointF(m_marks[0]->p1.x(), m_marks[0]->p1.y() + h / 2);
-    if (m_marqueRouge->isChecked())
-        placeTag(m_rouge, d.indicerouge);
-    if (m_marqueBleue->isChecked())
-        placeTag(m_bleu, d.indicebleu);
+    for (const Marker& marker : m_markers)
+        if (marker.entry->isChecked())
+            placeTag(marker.tag, markerIndex(marker));
     m_ecran->sceneChanged();
 
     if (m_check4->isChecked() || m_check5->isChecked()) {
@@ -554,10 +551,12 @@ void ProgressiveWaveWindow::step()
             m_nbechantillons = 0;
         }
         const double x = 0.5 * kPas * m_nbechantillons;
-        if (m_check4->isChecked() && m_marqueRouge->isChecked())
-            m_ecran2->pset(x, kRecordSize / 3 - m_echelledeplacement * displacement(m_p, d.indicerouge * m_espacement, m_temps), kRed);
-        if (m_check5->isChecked() && m_marqueBleue->isChecked())
-            m_ecran2->pset(x, 2 * kRecordSize / 3 - m_echelledeplacement * displacement(m_p, d.indicebleu * m_espacement, m_temps), kBlue);
+        for (const Marker& marker : m_markers) {
+            if (!marker.box->isChecked() || !marker.entry->isChecked())
+                continue;
+            const double u = displacement(m_p, markerIndex(marker) * m_espacement, m_temps);
+            m_ecran2->pset(x, marker.traceCentre - m_echelledeplacement * u, marker.colour);
+        }
     }
     m_temps += kPas;
 }
@@ -588,13 +587,11 @@ void ProgressiveWaveWindow::layOutString()
         placeMarkAtRest(i);
     }
     m_excitateur->p2 = QPointF(m_marks[0]->p1.x(), m_milieu);
-    if (m_marqueRouge->isChecked()) {
-        colourMark(d.indicerouge, kRed);
-        placeTag(m_rouge, d.indicerouge);
-    }
-    if (m_marqueBleue->isChecked()) {
-        colourMark(d.indicebleu, kBlue);
-        placeTag(m_bleu, d.indicebleu);
+    for (const Marker& marker : m_markers) {
+        if (marker.entry->isChecked()) {
+            colourMark(markerIndex(marker), marker.colour);
+            placeTag(marker.tag, markerIndex(marker));
+        }
     }
     m_ecran->sceneChanged();
 }
@@ -618,51 +615,46 @@ void ProgressiveWaveWindow::placeTag(SceneLabel* tag, int i)
     tag->moveTo(QPointF(m->p1.x() - 2 * pixel, std::min(m->p1.y(), m->p2.y())));
 }
 
-void ProgressiveWaveWindow::setRedMarked(bool on, bool fromBox)
+int ProgressiveWaveWindow::markerIndex(const Marker& marker) const
 {
-    const int i = declaration().indicerouge;
-    if (fromBox || m_marqueRouge->isChecked() != on)
-        m_marqueRouge->setChecked(on);
-    colourMark(i, on ? kRed : Qt::black);
-    if (on)
-        placeTag(m_rouge, i);
-    m_rouge->setVisible(on);
+    return marker.red ? declaration().indicerouge : declaration().indicebleu;
 }
 
-void ProgressiveWaveWindow::setBlueMarked(bool on, bool fromBox)
+void ProgressiveWaveWindow::setMarkerIndex(const Marker& marker, int index)
 {
-    const int i = declaration().indicebleu;
-    if (fromBox || m_marqueBleue->isChecked() != on)
-        m_marqueBleue->setChecked(on);
-    colourMark(i, on ? kBlue : Qt::black);
+    if (marker.red)
+        declaration().indicerouge = std::int16_t(index);
+    else
+        declaration().indicebleu = index;
+}
+
+void ProgressiveWaveWindow::setMarked(const Marker& marker, bool on)
+{
+    const int i = markerIndex(marker);
+    marker.entry->setChecked(on);
+    colourMark(i, on ? marker.colour : QColor(Qt::black));
     if (on)
-        placeTag(m_bleu, i);
-    m_bleu->setVisible(on);
+        placeTag(marker.tag, i);
+    marker.tag->setVisible(on);
 }
 
 void ProgressiveWaveWindow::dropTag(DraggableLabel* tag, QPointF pos)
 {
-    if (tag != m_rouge && tag != m_bleu)
+    const Marker* marker = tag == m_rouge ? &m_markers[0] : (tag == m_bleu ? &m_markers[1] : nullptr);
+    if (!marker)
         return;
     // A drop onto a label of the view (the legend, the damper's lettering) does nothing.
     if (m_ecran->labelAt(pos, tag))
         return;
-    StringSettings& d = declaration();
+    const StringSettings& d = declaration();
     const long long index = wholeRound((pos.x() - m_origine) / (m_echelle * m_espacement));
     // Dropped more than half a spacing outside the string: ignored, the tag stays.
     if (index < 0 || index >= d.nombrereperes)
         return;
-    if (tag == m_rouge) {
-        colourMark(d.indicerouge, Qt::black);
-        d.indicerouge = std::int16_t(index);
-        colourMark(d.indicerouge, kRed);
-        placeTag(m_rouge, d.indicerouge);
-    } else {
-        colourMark(d.indicebleu, Qt::black);
-        d.indicebleu = int(index);
-        colourMark(d.indicebleu, kBlue);
-        placeTag(m_bleu, d.indicebleu);
-    }
+    colourMark(markerIndex(*marker), Qt::black);
+    setMarkerIndex(*marker, int(index));
+    colourMark(int(index), marker->colour);
+    placeTag(marker->tag, int(index));
 }
 
 void ProgressiveWaveWindow::followWithReadout(Surface* surface, SceneLabel* readout,

@@ -92,8 +92,18 @@ private:
     void placeTag(SceneLabel* tag, int i);
     void colourMark(int i, const QColor& colour);
     void placeMarkAtRest(int i);
-    void setRedMarked(bool on, bool fromBox);
-    void setBlueMarked(bool on, bool fromBox);
+    // A marked point of the string: red (indicerouge) or blue (indicebleu).
+    struct Marker {
+        bool red;
+        QAction* entry;     // "Marque rouge" / "Marque bleue"
+        QCheckBox* box;     // "Rouge" / "Bleu": mark and record
+        SceneLabel* tag;
+        QColor colour;
+        double traceCentre; // the trace's rest line on the record
+    };
+    int markerIndex(const Marker& marker) const;
+    void setMarkerIndex(const Marker& marker, int index);
+    void setMarked(const Marker& marker, bool on);
     void clearRecord();
     void dropTag(DraggableLabel* tag, QPointF pos);
     void followWithReadout(Surface* surface, SceneLabel* readout, std::function<QString(QPointF)> caption);
@@ -144,6 +154,7 @@ private:
     Timer* m_timer = nullptr;
     WindowSlot m_dialog;
     std::vector<QPointF> m_previewPoints;
+    std::array<Marker, 2> m_markers{};
 };
 
 } // namespace soravel
