@@ -161,9 +161,8 @@ void DecayWindow::buildControls()
     m_command1 = new QPushButton(kStart, f);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setAccessibleName(kStart);
-    f->place(m_command1, {10440, 9480, 1815, 495}, 12);
     m_command1->setFont(sansSerif(12, true));
-    f->designLayout().setDesignFont(m_command1, 12);
+    f->place(m_command1, {10440, 9480, 1815, 495});
     connect(m_command1, &QPushButton::clicked, this, &DecayWindow::startOrStop);
 
     m_timer = new Timer(this);
@@ -174,8 +173,8 @@ void DecayWindow::buildControls()
 
 void DecayWindow::load()
 {
-    m_etiquettey[0]->setText(numberQText(10)); // sizes x0 below: N0 at load
-    m_etiquettex[0]->setText(numberQText(0));
+    m_etiquettey[0]->setCaption(numberQText(10)); // sizes x0 below: N0 at load
+    m_etiquettex[0]->setCaption(numberQText(0));
     const QSizeF y0Label = m_etiquettey[0]->designSize();
     const QSizeF x0Label = m_etiquettex[0]->designSize();
     decay::load(m_state, m_picture2->scaleWidth(), m_picture2->scaleHeight(), y0Label.width(), x0Label.height(),

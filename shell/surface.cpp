@@ -91,8 +91,9 @@ SceneLabel::SceneLabel(const QString& text, QWidget* surface) : DraggableLabel(t
     measure();
 }
 
-void SceneLabel::measure()
+void SceneLabel::measure() const
 {
+    m_measuredText = text();
     // Sizes come from the design font at the design screen's 96 dpi, so the
     // widths a window reads to place a label are the same on every screen.
     QFont f = m_designFont;
@@ -134,6 +135,8 @@ QSizeF SceneLabel::designSize() const
 {
     if (m_fixedSize.isValid())
         return m_fixedSize;
+    if (text() != m_measuredText) // the caption was changed through QLabel::setText
+        measure();
     auto* s = qobject_cast<Surface*>(parentWidget());
     if (!s)
         return m_designPx;

@@ -79,13 +79,14 @@ public:
     void relayout();
 
 private:
-    void measure();
+    void measure() const;
 
     QPointF m_pos;
     QFont m_designFont;
-    QSizeF m_designPx;       // caption size in the design font, logical px (cached)
+    mutable QString m_measuredText; // the caption m_designPx was measured for
+    mutable QSizeF m_designPx;       // caption size in the design font, logical px (cached)
     QSizeF m_fixedSize;      // when valid: the label's size in the surface's scale
-    double m_renderedPt = 0; // the font size last applied, and the caption's size in it
+    mutable double m_renderedPt = 0; // the font size last applied, and the caption's size in it
     QSize m_renderedPx;
 };
 

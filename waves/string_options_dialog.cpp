@@ -35,9 +35,8 @@ StringOptionsDialog::StringOptionsDialog(QWidget* parent)
         auto* l = new QLabel(caption, f);
         l->setObjectName(QStringLiteral("label1(%1)").arg(i));
         l->setWordWrap(true);
-        f->place(l, r.label, 9.75);
         l->setFont(sansSerif(9.75, true));
-        f->designLayout().setDesignFont(l, 9.75);
+        f->place(l, r.label);
         m_bars[i] = new ScrollBar(Qt::Vertical, f);
         m_bars[i]->setObjectName(QStringLiteral("VScroll1(%1)").arg(i));
         m_bars[i]->setAccessibleName(caption.simplified());

@@ -65,6 +65,12 @@ private slots:
         QCOMPARE(w.textBox(4)->text(), QStringLiteral(" 10"));
         QCOMPARE(w.timer()->interval(), 100);
         QCOMPARE(w.defaultButton(), w.validationButton());
+        // The axes cross at twice the width of the count label " 10" and twice
+        // the height of the time label " 0" above the bottom.
+        QCOMPARE(w.tickLabelY(10)->text(), QStringLiteral(" 10"));
+        QCOMPARE(w.state().originex, 2 * w.tickLabelY(10)->designSize().width());
+        QVERIFY(w.state().originex > 20);
+        QCOMPARE(w.state().originey, w.curveSurface()->scaleHeight() - 2 * w.tickLabelX(0)->designSize().height());
         // The first paint graduates both axes from 0 to 10 and shows ten red dots.
         for (int i = 0; i <= 10; ++i) {
             QCOMPARE(w.tickLabelX(i)->text(), QString::fromStdString(i == 0 ? " 0" : " " + std::to_string(i)));

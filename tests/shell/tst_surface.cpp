@@ -216,8 +216,12 @@ private slots:
         rope->p2 = {400, 300};
         s.sceneChanged();
         QCOMPARE(s.image(), before);
-        // The label is placed in the surface's scale and auto-sized.
+        // The label is placed in the surface's scale and auto-sized, whichever
+        // way its caption was set.
         QVERIFY(label->designSize().width() > 10);
+        const double narrow = label->designSize().width();
+        label->setText(QStringLiteral("A'1 plus long"));
+        QVERIFY(label->designSize().width() > 2 * narrow);
         QCOMPARE(label->position(), QPointF(100, 20));
         // The rendered widget shows the shape over the drawing.
         const QImage shown = f.surface->grab().toImage();
