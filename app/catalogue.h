@@ -1,17 +1,19 @@
 #pragma once
-// The catalogue: the only place that knows every activity, its window, its
-// caption, its design size and its closing protocol.
+// The catalogue: the home window's ordered rows, each naming the activity
+// window it opens. What each activity is (caption, design size, closing,
+// window) it says itself, in its folder's activity.cpp.
 
 #include <vector>
 
-#include "shell/activity_window.h"
+#include "shell/activity.h"
 #include "shell/home_window.h"
 
 namespace soravel {
 
 // The eleven catalogue activities, in the home window's order (left column
 // top to bottom, then the right column).
-const std::vector<ActivityInfo>& activityInfos();
+const std::vector<Activity>& activities();
+const Activity* activity(const QString& windowName);
 const ActivityInfo* activityInfo(const QString& windowName);
 
 // The home window's entries, each opening its activity.

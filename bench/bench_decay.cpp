@@ -4,7 +4,7 @@
 
 #include "app/catalogue.h"
 #include "bench/budget.h"
-#include "matter/decay_window.h"
+#include "matter/decay/decay_window.h"
 #include "shell/core/shared_random.h"
 #include "shell/timer.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/catalogue.h"
 #include "bench/budget.h"
-#include "optics/bench_window.h"
+#include "optics/bench/bench_window.h"
 #include "shell/surface.h"
 
 using namespace soravel;

@@ -7,8 +7,8 @@
 #include "bench/budget.h"
 #include "shell/surface.h"
 #include "shell/timer.h"
-#include "waves/model/declaration.h"
-#include "waves/progressive_window.h"
+#include "waves/common/string_settings.h"
+#include "waves/progressive/progressive_window.h"
 
 using namespace soravel;
 
@@ -23,7 +23,7 @@ struct WaveBench {
         w.load();
         w.resize(size);
         w.show();
-        waves::declaration().nombrereperes = 100;
+        waves::stringSettings().nombrereperes = 100;
         w.layOutString();
         w.box(4)->setChecked(true);
         w.box(5)->setChecked(true);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "optics/model/scheme_file.h"
+#include "optics/bench/model/scheme_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -18,7 +18,7 @@ const QSizeF kHomeDesign(15240, 10530);
 QCursor cataloguePointer()
 {
     // The suite's own pointer: a pointing hand, drawn from our SVG at 32 px.
-    QSvgRenderer svg(QStringLiteral(":/pointer_catalogue.svg"));
+    QSvgRenderer svg(QStringLiteral(":/shell/pointer_catalogue.svg"));
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
     if (svg.isValid()) {
@@ -35,7 +35,7 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
 {
     installCatalogueAccessibility();
     setDiscardOnClose(false);
-    setWindowIcon(QIcon(QStringLiteral(":/soravel.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/shell/soravel.svg")));
     form()->setBackground(palette().color(QPalette::Button));
 
     QAction* quit = menuBar()->addAction(QStringLiteral("&Quitter"));

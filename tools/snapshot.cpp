@@ -1,89 +1,84 @@
 // Developer tool: renders a window of the suite offscreen to a PNG, so a
 // change can be looked at without a display (and for the README's picture).
-//   soravel-snapshot OUT.png [home|about|N] [WIDTH HEIGHT]
-// N opens catalogue entry N (0-based) over the home window; decay-run shows
-// the decay window 40 steps into a run of 100000 nuclei; bench-demo the bench
-// with every element and display box on; wave-run a sinusoid 90 ticks in with
-// both marks recorded; wave-long a longitudinal bell on a fixed-end string.
+//   soravel-snapshot OUT.png [home|about|N|WINDOW|DEMO] [WIDTH HEIGHT]
+// N opens catalogue entry N (0-based) over the home window, WINDOW the entry
+// whose window has that object name ("Bancoptique1"); DEMO is one of the
+// demonstration states the activities describe (run without arguments for
+// the list).
 #include <QApplication>
 #include <QTimer>
 
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "app/catalogue.h"
-#include "matter/decay_window.h"
-#include "optics/bench_window.h"
-#include "waves/progressive_window.h"
-#include <QCheckBox>
-#include "shell/timer.h"
 
 using namespace soravel;
+
+namespace {
+
+void usage()
+{
+    QString text = QStringLiteral("usage: soravel-snapshot OUT.png [home|about|N|WINDOW|DEMO] [WIDTH HEIGHT]\ndemos:\n");
+    for (const Activity& a : activities())
+        for (const ActivityDemo& d : a.demos)
+            text += QStringLiteral("  %1 (%2): %3\n").arg(d.name, a.info.windowName, d.summary);
+    qWarning("%s", qPrintable(text));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) // e.g. offscreen:configfile=dpr2.json for high DPI
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    prepareApplication();
     if (argc < 2) {
-        qWarning("usage: soravel-snapshot OUT.png [home|about|N] [WIDTH HEIGHT]");
+        usage();
         return 2;
     }
-    prepareApplication();
     HomeWindow home(catalogueEntries());
     const QSize size(argc > 4 ? std::atoi(argv[3]) : 1024, argc > 4 ? std::atoi(argv[4]) : 740);
     home.resize(size);
     home.show();
     home.requestPaint();
     const QString what = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("home");
+
+    // Which entry to open, and which demonstration to run in it.
+    int entry = -1;
+    const ActivityDemo* demo = nullptr;
+    const auto& all = activities();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].info.windowName == what)
+            entry = int(i);
+        for (const ActivityDemo& d : all[i].demos)
+            if (d.name == what) {
+                entry = int(i);
+                demo = &d;
+            }
+    }
+    bool isNumber = false;
+    const int n = what.toInt(&isNumber);
+    if (isNumber && n >= 0 && size_t(n) < all.size())
+        entry = n;
+    if (entry < 0 && what != QStringLiteral("home") && what != QStringLiteral("about")) {
+        usage();
+        return 2;
+    }
+
     QWidget* target = &home;
     if (what == QStringLiteral("about"))
         target = home.openAbout();
-    else if (what == QStringLiteral("wave-run") || what == QStringLiteral("wave-long"))
-        target = home.openEntry(3);
-    else if (what == QStringLiteral("bench-demo"))
-        target = home.openEntry(4);
-    else if (what == QStringLiteral("decay-run"))
-        target = home.openEntry(10);
-    else if (what != QStringLiteral("home"))
-        target = home.openEntry(size_t(what.toInt()));
-    if (target && target != &home && qobject_cast<SuiteWindow*>(target)->opensMaximised()) {
-        target->showNormal();
-        target->resize(size);
-        qobject_cast<SuiteWindow*>(target)->requestPaint();
+    else if (entry >= 0)
+        target = home.openEntry(size_t(entry));
+    auto* window = qobject_cast<SuiteWindow*>(target);
+    if (window && window != &home && window->opensMaximised()) {
+        window->showNormal();
+        window->resize(size);
+        window->requestPaint();
     }
     // Runs after the window has taken its final size (a resize repaints it).
     QTimer::singleShot(150, &app, [&] {
-        if (auto* bench = qobject_cast<BenchWindow*>(target); bench && what == QStringLiteral("bench-demo")) {
-            // Two lenses, the eye, an ABC object, the screen, the axis and every display box.
-            for (int i = 1; i <= 3; ++i)
-                bench->checkLentille(i)->setChecked(true);
-            for (int n : {10, 19, 7, 24, 16, 6})
-                bench->check(n)->setChecked(true);
-            bench->option(QStringLiteral("Objetcentre"))->trigger();
-        }
-        if (auto* wave = qobject_cast<ProgressiveWaveWindow*>(target); wave && what.startsWith(QStringLiteral("wave"))) {
-            // A sinusoid (or, long, a bell) running with both marks recorded.
-            if (what == QStringLiteral("wave-long")) {
-                wave->box(2)->setChecked(true);
-                wave->shapeBox(1)->setChecked(true);
-                wave->box(7)->setChecked(true);
-            }
-            wave->box(4)->setChecked(true);
-            wave->box(5)->setChecked(true);
-            wave->startButton()->click();
-            for (int i = 0; i < 90; ++i)
-                wave->timer()->fire();
-        }
-        auto* decay = qobject_cast<DecayWindow*>(target);
-        if (!decay || what != QStringLiteral("decay-run"))
-            return;
-        decay->textBox(3)->setText(QStringLiteral("100000"));
-        decay->validationButton()->click();
-        decay->startButton()->click();
-        for (int i = 0; i < 40; ++i)
-            decay->timer()->fire();
-        decay->startButton()->click();
+        if (demo && window)
+            demo->run(window);
     });
     const QString out = QString::fromLocal8Bit(argv[1]);
     QTimer::singleShot(400, &app, [&] {

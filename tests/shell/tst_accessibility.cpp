@@ -9,7 +9,7 @@
 
 #include "app/catalogue.h"
 #include "shell/surface.h"
-#include "waves/progressive_window.h"
+#include "waves/progressive/progressive_window.h"
 
 using namespace soravel;
 

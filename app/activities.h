@@ -1,0 +1,18 @@
+#pragma once
+// Every activity of the suite, as each describes itself.
+
+#include <vector>
+
+#include "shell/activity.h"
+
+namespace soravel {
+
+// The activities whose folders are built, as their activity.cpp describe
+// them (generated from the build: one entry per activity folder).
+std::vector<Activity> builtActivities();
+
+// The catalogue's activities whose folders are not built yet: an empty window
+// of their design size and background, with their closing rule.
+std::vector<Activity> pendingActivities();
+
+} // namespace soravel

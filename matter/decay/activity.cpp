@@ -1,0 +1,31 @@
+// The radioactive decay as the catalogue sees it.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "matter/decay/decay_window.h"
+#include "shell/activity.h"
+#include "shell/timer.h"
+
+namespace soravel {
+
+Activity decayActivity()
+{
+    Activity a;
+    a.info = {QStringLiteral("désintégration"), QStringLiteral("DESINTEGRATION DES NOYAUX"), QSizeF(15240, 10530),
+              systemColour(QPalette::Button),
+              okCancelClosing(QStringLiteral("Voulez-vous quitter << Désintégration des noyaux >> ?"))};
+    a.make = [](const ActivityInfo& info, QWidget* parent) -> SuiteWindow* { return new DecayWindow(info, parent); };
+    a.demos = {{QStringLiteral("decay-run"), QStringLiteral("40 steps into a run of 100000 nuclei"),
+                [](SuiteWindow* window) {
+                    auto* decay = qobject_cast<DecayWindow*>(window);
+                    decay->textBox(3)->setText(QStringLiteral("100000"));
+                    decay->validationButton()->click();
+                    decay->startButton()->click();
+                    for (int i = 0; i < 40; ++i)
+                        decay->timer()->fire();
+                    decay->startButton()->click();
+                }}};
+    return a;
+}
+
+} // namespace soravel

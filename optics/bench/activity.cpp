@@ -1,0 +1,31 @@
+// The optical bench as the catalogue sees it.
+#include <QAction>
+#include <QCheckBox>
+
+#include "optics/bench/bench_window.h"
+#include "shell/activity.h"
+
+namespace soravel {
+
+Activity benchActivity()
+{
+    Activity a;
+    a.info = {QStringLiteral("Bancoptique1"), QStringLiteral("SIMULATION D'UN BANC D'OPTIQUE"), kFullScreenTwips,
+              systemColour(QPalette::Button),
+              yesNoCancelClosing(QStringLiteral("&Quitter"), QStringLiteral("Voulez-vous quitter << Banc d'optique >> ?"),
+                                 QStringLiteral("&Fichier"))};
+    a.make = [](const ActivityInfo& info, QWidget* parent) -> SuiteWindow* { return new BenchWindow(info, parent); };
+    a.demos = {{QStringLiteral("bench-demo"),
+                QStringLiteral("two lenses, the eye, an ABC object, the screen, the axis and every display box"),
+                [](SuiteWindow* window) {
+                    auto* bench = qobject_cast<BenchWindow*>(window);
+                    for (int i = 1; i <= 3; ++i)
+                        bench->checkLentille(i)->setChecked(true);
+                    for (int n : {10, 19, 7, 24, 16, 6})
+                        bench->check(n)->setChecked(true);
+                    bench->option(QStringLiteral("Objetcentre"))->trigger();
+                }}};
+    return a;
+}
+
+} // namespace soravel

@@ -1,0 +1,295 @@
+// The decay window driven as a user would: typed values, "VALIDATION",
+// "démarrer"/"stop", fired timer ticks, and what the surfaces received.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/catalogue.h"
+#include "matter/decay/decay_window.h"
+#include "shell/core/shared_random.h"
+#include "shell/surface.h"
+#include "shell/timer.h"
+
+using namespace soravel;
+
+namespace {
+
+struct Fixture {
+    ScriptedDialogs script;
+    DecayWindow window{*activityInfo(QStringLiteral("désintégration"))};
+    Fixture()
+    {
+        sharedRandom().reset();
+        window.load();
+        window.resize(1024, 740);
+        window.show();
+        window.requestPaint();
+        window.nucleiSurface()->setRecording(true);
+        window.curveSurface()->setRecording(true);
+    }
+    void type(const QString& D, const QString& T, const QString& N)
+    {
+        window.textBox(1)->setText(D);
+        window.textBox(2)->setText(T);
+        window.textBox(3)->setText(N);
+    }
+    void validate(const QString& D, const QString& T, const QString& N)
+    {
+        type(D, T, N);
+        window.validationButton()->click();
+    }
+    // Points plotted on a surface since recording started (one per op).
+    static int pointOps(const Surface* s)
+    {
+        int n = 0;
+        for (const auto& op : s->operations())
+            n += op.kind == SurfaceOp::Points;
+        return n;
+    }
+};
+
+} // namespace
+
+class TestDecayWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void atOpening()
+    {
+        Fixture f;
+        DecayWindow& w = f.window;
+        QCOMPARE(w.textBox(1)->text(), QStringLiteral(" 10"));
+        QCOMPARE(w.textBox(2)->text(), QStringLiteral(" 2"));
+        QCOMPARE(w.textBox(3)->text(), QStringLiteral(" 10"));
+        QCOMPARE(w.textBox(4)->text(), QStringLiteral(" 10"));
+        QCOMPARE(w.timer()->interval(), 100);
+        QCOMPARE(w.defaultButton(), w.validationButton());
+        // The axes cross at twice the width of the count label " 10" and twice
+        // the height of the time label " 0" above the bottom.
+        QCOMPARE(w.tickLabelY(10)->text(), QStringLiteral(" 10"));
+        QCOMPARE(w.state().originex, 2 * w.tickLabelY(10)->designSize().width());
+        QVERIFY(w.state().originex > 20);
+        QCOMPARE(w.state().originey, w.curveSurface()->scaleHeight() - 2 * w.tickLabelX(0)->designSize().height());
+        // The first paint graduates both axes from 0 to 10 and shows ten red dots.
+        for (int i = 0; i <= 10; ++i) {
+            QCOMPARE(w.tickLabelX(i)->text(), QString::fromStdString(i == 0 ? " 0" : " " + std::to_string(i)));
+            QCOMPARE(w.tickLabelY(i)->text(), w.tickLabelX(i)->text());
+            QVERIFY(w.tickLabelX(i)->isVisible());
+        }
+        w.nucleiSurface()->clearOperations();
+        w.requestPaint();
+        const auto& ops = w.nucleiSurface()->operations();
+        QCOMPARE(ops.back().kind, SurfaceOp::Points);
+        QCOMPARE(ops.back().points.size(), size_t(10));
+        QCOMPARE(ops.back().colour, QColor(255, 0, 0));
+        QCOMPARE(ops.back().width, 9);
+        // "démarrer" does nothing until a "VALIDATION" succeeds.
+        w.startButton()->click();
+        QCOMPARE(w.startButton()->text(), QStringLiteral("démarrer"));
+        QVERIFY(!w.timer()->isEnabled());
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QString>("D");
+        QTest::addColumn<QString>("T");
+        QTest::addColumn<QString>("N");
+        QTest::addColumn<QString>("message");
+        const QString number =
+            QStringLiteral("Nombre initial de noyaux incorrect. Choisissez un nombre compris entre 1 et 100000.");
+        const QString duration = QStringLiteral("Durée d'observation inférieure ou égale à zéro");
+        QTest::newRow("100000 accepted") << "10" << "2" << "100000" << QString();
+        QTest::newRow("100001 refused") << "10" << "2" << "100001" << number;
+        QTest::newRow("0 refused") << "10" << "2" << "0" << number;
+        QTest::newRow("letters read 0 and are refused") << "10" << "2" << "abc" << number;
+        QTest::newRow("observation 0 refused") << "0" << "2" << "10" << duration;
+        QTest::newRow("half-life 0 accepted") << "10" << "0" << "10" << QString();
+        QTest::newRow("negative half-life") << "10" << "-1" << "10"
+                                            << QStringLiteral("Demi-vie du noyau inférieure à zéro");
+        QTest::newRow("every value wrong: the first message only") << "0" << "-1" << "0" << number;
+        QTest::newRow("too long for the timer") << "7000" << "2" << "10"
+                                                << QStringLiteral("Durée d'observation supérieure à 6553.5 s");
+    }
+    void messages()
+    {
+        QFETCH(QString, D);
+        QFETCH(QString, T);
+        QFETCH(QString, N);
+        QFETCH(QString, message);
+        Fixture f;
+        f.validate(D, T, N);
+        if (message.isEmpty()) {
+            QVERIFY(f.script.asked.empty());
+            QVERIFY(f.window.state().parametresvalides);
+            QCOMPARE(f.window.defaultButton(), f.window.startButton());
+        } else {
+            QCOMPARE(f.script.asked.size(), size_t(1));
+            QCOMPARE(f.script.asked[0].text, message);
+            QCOMPARE(f.script.asked[0].title, QStringLiteral("Avertissement"));
+            QCOMPARE(f.script.asked[0].buttons, Buttons::Ok);
+            QVERIFY(!f.window.state().parametresvalides);
+            QCOMPARE(f.window.defaultButton(), f.window.validationButton());
+        }
+    }
+
+    void dotWidth_data()
+    {
+        QTest::addColumn<QString>("N");
+        QTest::addColumn<int>("width");
+        QTest::newRow("1000 nuclei: 9 px") << "1000" << 9;
+        QTest::newRow("1001 nuclei: 3 px") << "1001" << 3;
+    }
+    void dotWidth()
+    {
+        QFETCH(QString, N);
+        QFETCH(int, width);
+        Fixture f;
+        f.validate(QStringLiteral("10"), QStringLiteral("2"), N);
+        QCOMPARE(f.window.nucleiSurface()->drawWidth(), width);
+        QCOMPARE(f.window.nucleiSurface()->operations().back().points.size(), size_t(N.toInt()));
+    }
+
+    void fullRun()
+    {
+        Fixture f;
+        DecayWindow& w = f.window;
+        f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("500"));
+        w.curveSurface()->clearOperations();
+        w.startButton()->click();
+        QCOMPARE(w.startButton()->text(), QStringLiteral("stop"));
+        QVERIFY(w.timer()->isTicking());
+        int ticks = 0;
+        while (w.startButton()->text() == QStringLiteral("stop") && ticks < 200) {
+            w.timer()->fire();
+            ++ticks;
+        }
+        QCOMPARE(ticks, 101);
+        QCOMPARE(Fixture::pointOps(w.curveSurface()), 101); // one red point per tick
+        QCOMPARE(w.curveSurface()->operations().front().colour, QColor(255, 0, 0));
+        QCOMPARE(w.curveSurface()->operations().front().width, 3);
+        QVERIFY(!w.timer()->isEnabled());
+        QCOMPARE(w.state().tempsecoule, 0.0);
+        QCOMPARE(w.defaultButton(), w.validationButton());
+        QCOMPARE(w.textBox(4)->text(), QString::fromStdString(" " + std::to_string(int(w.state().nombrenoyaux))));
+        // Every decay turned a dot green.
+        size_t green = 0;
+        for (const auto& op : w.nucleiSurface()->operations())
+            if (op.kind == SurfaceOp::Points && op.colour == QColor(0, 255, 0))
+                green += op.points.size();
+        QCOMPARE(double(green), 500 - w.state().nombrenoyaux);
+    }
+
+    void pauseAndResume()
+    {
+        Fixture f;
+        DecayWindow& w = f.window;
+        f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("100"));
+        w.startButton()->click();
+        for (int i = 0; i < 30; ++i)
+            w.timer()->fire();
+        w.startButton()->click(); // stop
+        QCOMPARE(w.startButton()->text(), QStringLiteral("démarrer"));
+        QVERIFY(!w.timer()->isTicking());
+        const double t = w.state().tempsecoule;
+        const double n = w.state().nombrenoyaux;
+        QVERIFY(std::abs(t - 3.0) < 1e-9);
+        w.startButton()->click(); // resumes where it stopped
+        QCOMPARE(w.state().tempsecoule, t);
+        QCOMPARE(w.state().nombrenoyaux, n);
+        w.curveSurface()->clearOperations();
+        w.timer()->fire();
+        const QPointF p = w.curveSurface()->operations().back().points.front();
+        QVERIFY(std::abs(p.x() - (w.state().originex + w.state().echellex * t)) < 1e-3);
+    }
+
+    void validationDuringARun()
+    {
+        Fixture f;
+        DecayWindow& w = f.window;
+        f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("100"));
+        w.startButton()->click();
+        for (int i = 0; i < 10; ++i)
+            w.timer()->fire();
+        // Accepted: restarts from t = 0 with new nuclei, without stopping the timer.
+        f.validate(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("50"));
+        QCOMPARE(w.state().tempsecoule, 0.0);
+        QCOMPARE(w.state().nombrenoyaux, 50.0);
+        QVERIFY(w.timer()->isTicking());
+        QCOMPARE(w.startButton()->text(), QStringLiteral("stop"));
+        QCOMPARE(w.timer()->interval(), 50);
+        // Time labels of a 5 s observation.
+        QCOMPARE(w.tickLabelX(1)->text(), QStringLiteral(" .5"));
+        QCOMPARE(w.tickLabelX(10)->text(), QStringLiteral(" 5"));
+        // Refused: the run stops before any tick computes with the refused values.
+        f.validate(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("50"));
+        QVERIFY(!w.timer()->isTicking());
+        QCOMPARE(w.startButton()->text(), QStringLiteral("démarrer"));
+        w.startButton()->click(); // not validated: does nothing
+        QVERIFY(!w.timer()->isTicking());
+    }
+
+    void refusedNumberRepaintsOnlyScatteredNuclei()
+    {
+        // After 100001 is refused, N holds 100001 while only 10 nuclei exist:
+        // the repaint after the message box draws those 10.
+        Fixture f;
+        f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("100001"));
+        QCOMPARE(f.window.state().nombrenoyaux, 100001.0);
+        const auto& ops = f.window.nucleiSurface()->operations();
+        QCOMPARE(ops.back().points.size(), size_t(10));
+    }
+
+    void fractionalNumber()
+    {
+        Fixture f;
+        DecayWindow& w = f.window;
+        f.validate(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("10.5"));
+        QCOMPARE(w.textBox(3)->text(), QStringLiteral(" 10.5"));
+        QCOMPARE(w.nucleiSurface()->operations().back().points.size(), size_t(10));
+        w.startButton()->click();
+        w.timer()->fire();
+        QCOMPARE(w.textBox(4)->text(), QStringLiteral(" .5"));
+    }
+
+    void shortObservationNeverTicks()
+    {
+        Fixture f;
+        DecayWindow& w = f.window;
+        f.validate(QStringLiteral("0.05"), QStringLiteral("2"), QStringLiteral("10"));
+        QVERIFY(f.script.asked.empty());
+        QCOMPARE(w.timer()->interval(), 0);
+        w.startButton()->click();
+        QCOMPARE(w.startButton()->text(), QStringLiteral("stop"));
+        QVERIFY(!w.timer()->isTicking()); // a timer at 0 ms does not tick, nor spin
+    }
+
+    void reproducibleRun()
+    {
+        std::vector<double> counts[2];
+        for (auto& counts1 : counts) {
+            Fixture f;
+            f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1000"));
+            f.window.startButton()->click();
+            for (int i = 0; i < 40; ++i) {
+                f.window.timer()->fire();
+                counts1.push_back(f.window.state().nombrenoyaux);
+            }
+        }
+        QCOMPARE(counts[0], counts[1]);
+    }
+
+    void enterPressesTheDefaultButton()
+    {
+        Fixture f;
+        f.type(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("20"));
+        f.window.textBox(3)->setFocus();
+        QTest::keyClick(f.window.textBox(3), Qt::Key_Return);
+        QVERIFY(f.window.state().parametresvalides);
+        QTest::keyClick(f.window.textBox(3), Qt::Key_Return); // now "démarrer"
+        QCOMPARE(f.window.startButton()->text(), QStringLiteral("stop"));
+    }
+};
+
+QTEST_MAIN(TestDecayWindow)
+#include "tst_decay_window.moc"
