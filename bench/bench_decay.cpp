@@ -22,11 +22,12 @@ struct DecayBench {
         window.show();
         // A long observation with a long half-life keeps almost every nucleus
         // radioactive, so each tick draws for ~100000 nuclei.
-        window.textBox(1)->setText(QStringLiteral("6000"));
-        window.textBox(2)->setText(QStringLiteral("1000000"));
-        window.textBox(3)->setText(QStringLiteral("100000"));
-        window.validationButton()->click();
+        window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("6000"));
+        window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("1000000"));
+        window.findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("100000"));
+        validate();
     }
+    void validate() { window.findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }
 };
 
 void BM_tick(benchmark::State& state)
@@ -35,7 +36,7 @@ void BM_tick(benchmark::State& state)
     for (auto _ : state) {
         b.window.step();
         if (b.window.state().tempsecoule == 0) // a run's end: start again with every nucleus
-            b.window.validationButton()->click();
+            b.validate();
     }
     state.counters["radioactive"] = b.window.state().nombrenoyaux;
     bench::setBudgetMs(state, 2.0);

@@ -17,13 +17,14 @@ Activity decayActivity()
     a.make = [](const ActivityInfo& info, QWidget* parent) -> SuiteWindow* { return new DecayWindow(info, parent); };
     a.demos = {{QStringLiteral("decay-run"), QStringLiteral("40 steps into a run of 100000 nuclei"),
                 [](SuiteWindow* window) {
-                    auto* decay = qobject_cast<DecayWindow*>(window);
-                    decay->textBox(3)->setText(QStringLiteral("100000"));
-                    decay->validationButton()->click();
-                    decay->startButton()->click();
+                    auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+                    auto* timer = window->findChild<Timer*>(QStringLiteral("Timer1"));
+                    window->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("100000"));
+                    window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+                    start->click();
                     for (int i = 0; i < 40; ++i)
-                        decay->timer()->fire();
-                    decay->startButton()->click();
+                        timer->fire();
+                    start->click();
                 }}};
     return a;
 }

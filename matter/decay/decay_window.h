@@ -34,32 +34,28 @@ public:
     void fullRedraw();
 
     const decay::DecayState& state() const { return m_state; }
-    QLineEdit* textBox(int n) const { return m_text[size_t(n - 1)]; } // Text1 to Text4
-    QPushButton* validationButton() const { return m_command2; }
-    QPushButton* startButton() const { return m_command1; }
-    Surface* nucleiSurface() const { return m_picture1; }
-    Surface* curveSurface() const { return m_picture2; }
-    Timer* timer() const { return m_timer; }
-    SceneLabel* tickLabelX(int i) const { return m_etiquettex[size_t(i)]; }
-    SceneLabel* tickLabelY(int i) const { return m_etiquettey[size_t(i)]; }
     bool isRunning() const;
 
 private:
     void buildControls();
+    void buildAxisLabels();
     void stopRun();
     void showCount();
 
     decay::DecayState m_state;
-    std::array<QLineEdit*, 4> m_text{};
-    QPushButton* m_command1 = nullptr;
-    QPushButton* m_command2 = nullptr;
-    Surface* m_picture1 = nullptr;
-    Surface* m_picture2 = nullptr;
+    QLineEdit* m_durationBox = nullptr;    // Text1, dureeobservation
+    QLineEdit* m_halfLifeBox = nullptr;    // Text2, demivie
+    QLineEdit* m_countBox = nullptr;       // Text3, nombreinitial
+    QLineEdit* m_remainingBox = nullptr;   // Text4, N (read-only)
+    QPushButton* m_startButton = nullptr;  // Command1
+    QPushButton* m_validationButton = nullptr; // Command2
+    Surface* m_nucleiSurface = nullptr;    // Picture1
+    Surface* m_curveSurface = nullptr;     // Picture2
     SceneLabel* m_ordonnee = nullptr;
     SceneLabel* m_abscisse = nullptr;
-    std::array<SceneLabel*, 11> m_etiquettex{};
-    std::array<SceneLabel*, 11> m_etiquettey{};
-    Timer* m_timer = nullptr;
+    std::array<SceneLabel*, 11> m_timeTicks{};   // etiquettex
+    std::array<SceneLabel*, 11> m_countTicks{};  // etiquettey
+    Timer* m_stepTimer = nullptr;          // Timer1
     // Reused every tick and redraw, so a run allocates nothing.
     std::vector<std::uint32_t> m_decayed;
     std::vector<QPointF> m_dots;

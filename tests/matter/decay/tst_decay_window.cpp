@@ -4,47 +4,41 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/catalogue.h"
 #include "matter/decay/decay_window.h"
-#include "shell/core/shared_random.h"
 #include "shell/surface.h"
 #include "shell/timer.h"
+#include "tests/support/drawn.h"
+#include "tests/support/window_fixture.h"
 
 using namespace soravel;
 
 namespace {
 
-struct Fixture {
-    ScriptedDialogs script;
-    DecayWindow window{*activityInfo(QStringLiteral("désintégration"))};
-    Fixture()
+struct Fixture : test::WindowFixture<DecayWindow> {
+    Surface* nuclei = nullptr; // Picture1
+    Surface* curve = nullptr;  // Picture2
+    Fixture() : WindowFixture(QStringLiteral("désintégration"))
     {
-        sharedRandom().reset();
-        window.load();
-        window.resize(1024, 740);
-        window.show();
-        window.requestPaint();
-        window.nucleiSurface()->setRecording(true);
-        window.curveSurface()->setRecording(true);
+        show();
+        nuclei = &recorded(QStringLiteral("Picture1"));
+        curve = &recorded(QStringLiteral("Picture2"));
     }
+    QLineEdit* textBox(int n) const { return find<QLineEdit>(QStringLiteral("Text%1").arg(n)); }
+    QPushButton* startButton() const { return find<QPushButton>(QStringLiteral("Command1")); }
+    QPushButton* validationButton() const { return find<QPushButton>(QStringLiteral("Command2")); }
+    Timer* timer() const { return find<Timer>(QStringLiteral("Timer1")); }
+    SceneLabel* tickLabelX(int i) const { return find<SceneLabel>(QStringLiteral("etiquettex(%1)").arg(i)); }
+    SceneLabel* tickLabelY(int i) const { return find<SceneLabel>(QStringLiteral("etiquettey(%1)").arg(i)); }
     void type(const QString& D, const QString& T, const QString& N)
     {
-        window.textBox(1)->setText(D);
-        window.textBox(2)->setText(T);
-        window.textBox(3)->setText(N);
+        textBox(1)->setText(D);
+        textBox(2)->setText(T);
+        textBox(3)->setText(N);
     }
     void validate(const QString& D, const QString& T, const QString& N)
     {
         type(D, T, N);
-        window.validationButton()->click();
-    }
-    // Points plotted on a surface since recording started (one per op).
-    static int pointOps(const Surface* s)
-    {
-        int n = 0;
-        for (const auto& op : s->operations())
-            n += op.kind == SurfaceOp::Points;
-        return n;
+        validationButton()->click();
     }
 };
 
@@ -58,36 +52,36 @@ private slots:
     void atOpening()
     {
         Fixture f;
-        DecayWindow& w = f.window;
-        QCOMPARE(w.textBox(1)->text(), QStringLiteral(" 10"));
-        QCOMPARE(w.textBox(2)->text(), QStringLiteral(" 2"));
-        QCOMPARE(w.textBox(3)->text(), QStringLiteral(" 10"));
-        QCOMPARE(w.textBox(4)->text(), QStringLiteral(" 10"));
-        QCOMPARE(w.timer()->interval(), 100);
-        QCOMPARE(w.defaultButton(), w.validationButton());
+        DecayWindow& w = f.window();
+        QCOMPARE(f.textBox(1)->text(), QStringLiteral(" 10"));
+        QCOMPARE(f.textBox(2)->text(), QStringLiteral(" 2"));
+        QCOMPARE(f.textBox(3)->text(), QStringLiteral(" 10"));
+        QCOMPARE(f.textBox(4)->text(), QStringLiteral(" 10"));
+        QCOMPARE(f.timer()->interval(), 100);
+        QCOMPARE(w.defaultButton(), f.validationButton());
         // The axes cross at twice the width of the count label " 10" and twice
         // the height of the time label " 0" above the bottom.
-        QCOMPARE(w.tickLabelY(10)->text(), QStringLiteral(" 10"));
-        QCOMPARE(w.state().originex, 2 * w.tickLabelY(10)->designSize().width());
+        QCOMPARE(f.tickLabelY(10)->text(), QStringLiteral(" 10"));
+        QCOMPARE(w.state().originex, 2 * f.tickLabelY(10)->designSize().width());
         QVERIFY(w.state().originex > 20);
-        QCOMPARE(w.state().originey, w.curveSurface()->scaleHeight() - 2 * w.tickLabelX(0)->designSize().height());
+        QCOMPARE(w.state().originey, f.curve->scaleHeight() - 2 * f.tickLabelX(0)->designSize().height());
         // The first paint graduates both axes from 0 to 10 and shows ten red dots.
         for (int i = 0; i <= 10; ++i) {
-            QCOMPARE(w.tickLabelX(i)->text(), QString::fromStdString(i == 0 ? " 0" : " " + std::to_string(i)));
-            QCOMPARE(w.tickLabelY(i)->text(), w.tickLabelX(i)->text());
-            QVERIFY(w.tickLabelX(i)->isVisible());
+            QCOMPARE(f.tickLabelX(i)->text(), QString::fromStdString(i == 0 ? " 0" : " " + std::to_string(i)));
+            QCOMPARE(f.tickLabelY(i)->text(), f.tickLabelX(i)->text());
+            QVERIFY(f.tickLabelX(i)->isVisible());
         }
-        w.nucleiSurface()->clearOperations();
+        f.nuclei->clearOperations();
         w.requestPaint();
-        const auto& ops = w.nucleiSurface()->operations();
+        const auto& ops = f.nuclei->operations();
         QCOMPARE(ops.back().kind, SurfaceOp::Points);
         QCOMPARE(ops.back().points.size(), size_t(10));
         QCOMPARE(ops.back().colour, QColor(255, 0, 0));
         QCOMPARE(ops.back().width, 9);
         // "démarrer" does nothing until a "VALIDATION" succeeds.
-        w.startButton()->click();
-        QCOMPARE(w.startButton()->text(), QStringLiteral("démarrer"));
-        QVERIFY(!w.timer()->isEnabled());
+        f.startButton()->click();
+        QCOMPARE(f.startButton()->text(), QStringLiteral("démarrer"));
+        QVERIFY(!f.timer()->isEnabled());
     }
 
     void messages_data()
@@ -121,15 +115,15 @@ private slots:
         f.validate(D, T, N);
         if (message.isEmpty()) {
             QVERIFY(f.script.asked.empty());
-            QVERIFY(f.window.state().parametresvalides);
-            QCOMPARE(f.window.defaultButton(), f.window.startButton());
+            QVERIFY(f.window().state().parametresvalides);
+            QCOMPARE(f.window().defaultButton(), f.startButton());
         } else {
             QCOMPARE(f.script.asked.size(), size_t(1));
             QCOMPARE(f.script.asked[0].text, message);
             QCOMPARE(f.script.asked[0].title, QStringLiteral("Avertissement"));
             QCOMPARE(f.script.asked[0].buttons, Buttons::Ok);
-            QVERIFY(!f.window.state().parametresvalides);
-            QCOMPARE(f.window.defaultButton(), f.window.validationButton());
+            QVERIFY(!f.window().state().parametresvalides);
+            QCOMPARE(f.window().defaultButton(), f.validationButton());
         }
     }
 
@@ -146,35 +140,35 @@ private slots:
         QFETCH(int, width);
         Fixture f;
         f.validate(QStringLiteral("10"), QStringLiteral("2"), N);
-        QCOMPARE(f.window.nucleiSurface()->drawWidth(), width);
-        QCOMPARE(f.window.nucleiSurface()->operations().back().points.size(), size_t(N.toInt()));
+        QCOMPARE(f.nuclei->drawWidth(), width);
+        QCOMPARE(f.nuclei->operations().back().points.size(), size_t(N.toInt()));
     }
 
     void fullRun()
     {
         Fixture f;
-        DecayWindow& w = f.window;
+        DecayWindow& w = f.window();
         f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("500"));
-        w.curveSurface()->clearOperations();
-        w.startButton()->click();
-        QCOMPARE(w.startButton()->text(), QStringLiteral("stop"));
-        QVERIFY(w.timer()->isTicking());
+        f.curve->clearOperations();
+        f.startButton()->click();
+        QCOMPARE(f.startButton()->text(), QStringLiteral("stop"));
+        QVERIFY(f.timer()->isTicking());
         int ticks = 0;
-        while (w.startButton()->text() == QStringLiteral("stop") && ticks < 200) {
-            w.timer()->fire();
+        while (f.startButton()->text() == QStringLiteral("stop") && ticks < 200) {
+            f.timer()->fire();
             ++ticks;
         }
         QCOMPARE(ticks, 101);
-        QCOMPARE(Fixture::pointOps(w.curveSurface()), 101); // one red point per tick
-        QCOMPARE(w.curveSurface()->operations().front().colour, QColor(255, 0, 0));
-        QCOMPARE(w.curveSurface()->operations().front().width, 3);
-        QVERIFY(!w.timer()->isEnabled());
+        QCOMPARE(test::countOps(*f.curve, SurfaceOp::Points), 101); // one red point per tick
+        QCOMPARE(f.curve->operations().front().colour, QColor(255, 0, 0));
+        QCOMPARE(f.curve->operations().front().width, 3);
+        QVERIFY(!f.timer()->isEnabled());
         QCOMPARE(w.state().tempsecoule, 0.0);
-        QCOMPARE(w.defaultButton(), w.validationButton());
-        QCOMPARE(w.textBox(4)->text(), QString::fromStdString(" " + std::to_string(int(w.state().nombrenoyaux))));
+        QCOMPARE(w.defaultButton(), f.validationButton());
+        QCOMPARE(f.textBox(4)->text(), QString::fromStdString(" " + std::to_string(int(w.state().nombrenoyaux))));
         // Every decay turned a dot green.
         size_t green = 0;
-        for (const auto& op : w.nucleiSurface()->operations())
+        for (const auto& op : f.nuclei->operations())
             if (op.kind == SurfaceOp::Points && op.colour == QColor(0, 255, 0))
                 green += op.points.size();
         QCOMPARE(double(green), 500 - w.state().nombrenoyaux);
@@ -183,50 +177,50 @@ private slots:
     void pauseAndResume()
     {
         Fixture f;
-        DecayWindow& w = f.window;
+        DecayWindow& w = f.window();
         f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("100"));
-        w.startButton()->click();
+        f.startButton()->click();
         for (int i = 0; i < 30; ++i)
-            w.timer()->fire();
-        w.startButton()->click(); // stop
-        QCOMPARE(w.startButton()->text(), QStringLiteral("démarrer"));
-        QVERIFY(!w.timer()->isTicking());
+            f.timer()->fire();
+        f.startButton()->click(); // stop
+        QCOMPARE(f.startButton()->text(), QStringLiteral("démarrer"));
+        QVERIFY(!f.timer()->isTicking());
         const double t = w.state().tempsecoule;
         const double n = w.state().nombrenoyaux;
         QVERIFY(std::abs(t - 3.0) < 1e-9);
-        w.startButton()->click(); // resumes where it stopped
+        f.startButton()->click(); // resumes where it stopped
         QCOMPARE(w.state().tempsecoule, t);
         QCOMPARE(w.state().nombrenoyaux, n);
-        w.curveSurface()->clearOperations();
-        w.timer()->fire();
-        const QPointF p = w.curveSurface()->operations().back().points.front();
+        f.curve->clearOperations();
+        f.timer()->fire();
+        const QPointF p = f.curve->operations().back().points.front();
         QVERIFY(std::abs(p.x() - (w.state().originex + w.state().echellex * t)) < 1e-3);
     }
 
     void validationDuringARun()
     {
         Fixture f;
-        DecayWindow& w = f.window;
+        DecayWindow& w = f.window();
         f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("100"));
-        w.startButton()->click();
+        f.startButton()->click();
         for (int i = 0; i < 10; ++i)
-            w.timer()->fire();
+            f.timer()->fire();
         // Accepted: restarts from t = 0 with new nuclei, without stopping the timer.
         f.validate(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("50"));
         QCOMPARE(w.state().tempsecoule, 0.0);
         QCOMPARE(w.state().nombrenoyaux, 50.0);
-        QVERIFY(w.timer()->isTicking());
-        QCOMPARE(w.startButton()->text(), QStringLiteral("stop"));
-        QCOMPARE(w.timer()->interval(), 50);
+        QVERIFY(f.timer()->isTicking());
+        QCOMPARE(f.startButton()->text(), QStringLiteral("stop"));
+        QCOMPARE(f.timer()->interval(), 50);
         // Time labels of a 5 s observation.
-        QCOMPARE(w.tickLabelX(1)->text(), QStringLiteral(" .5"));
-        QCOMPARE(w.tickLabelX(10)->text(), QStringLiteral(" 5"));
+        QCOMPARE(f.tickLabelX(1)->text(), QStringLiteral(" .5"));
+        QCOMPARE(f.tickLabelX(10)->text(), QStringLiteral(" 5"));
         // Refused: the run stops before any tick computes with the refused values.
         f.validate(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("50"));
-        QVERIFY(!w.timer()->isTicking());
-        QCOMPARE(w.startButton()->text(), QStringLiteral("démarrer"));
-        w.startButton()->click(); // not validated: does nothing
-        QVERIFY(!w.timer()->isTicking());
+        QVERIFY(!f.timer()->isTicking());
+        QCOMPARE(f.startButton()->text(), QStringLiteral("démarrer"));
+        f.startButton()->click(); // not validated: does nothing
+        QVERIFY(!f.timer()->isTicking());
     }
 
     void refusedNumberRepaintsOnlyScatteredNuclei()
@@ -235,33 +229,31 @@ private slots:
         // the repaint after the message box draws those 10.
         Fixture f;
         f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("100001"));
-        QCOMPARE(f.window.state().nombrenoyaux, 100001.0);
-        const auto& ops = f.window.nucleiSurface()->operations();
+        QCOMPARE(f.window().state().nombrenoyaux, 100001.0);
+        const auto& ops = f.nuclei->operations();
         QCOMPARE(ops.back().points.size(), size_t(10));
     }
 
     void fractionalNumber()
     {
         Fixture f;
-        DecayWindow& w = f.window;
         f.validate(QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("10.5"));
-        QCOMPARE(w.textBox(3)->text(), QStringLiteral(" 10.5"));
-        QCOMPARE(w.nucleiSurface()->operations().back().points.size(), size_t(10));
-        w.startButton()->click();
-        w.timer()->fire();
-        QCOMPARE(w.textBox(4)->text(), QStringLiteral(" .5"));
+        QCOMPARE(f.textBox(3)->text(), QStringLiteral(" 10.5"));
+        QCOMPARE(f.nuclei->operations().back().points.size(), size_t(10));
+        f.startButton()->click();
+        f.timer()->fire();
+        QCOMPARE(f.textBox(4)->text(), QStringLiteral(" .5"));
     }
 
     void shortObservationNeverTicks()
     {
         Fixture f;
-        DecayWindow& w = f.window;
         f.validate(QStringLiteral("0.05"), QStringLiteral("2"), QStringLiteral("10"));
         QVERIFY(f.script.asked.empty());
-        QCOMPARE(w.timer()->interval(), 0);
-        w.startButton()->click();
-        QCOMPARE(w.startButton()->text(), QStringLiteral("stop"));
-        QVERIFY(!w.timer()->isTicking()); // a timer at 0 ms does not tick, nor spin
+        QCOMPARE(f.timer()->interval(), 0);
+        f.startButton()->click();
+        QCOMPARE(f.startButton()->text(), QStringLiteral("stop"));
+        QVERIFY(!f.timer()->isTicking()); // a timer at 0 ms does not tick, nor spin
     }
 
     void reproducibleRun()
@@ -270,10 +262,10 @@ private slots:
         for (auto& counts1 : counts) {
             Fixture f;
             f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1000"));
-            f.window.startButton()->click();
+            f.startButton()->click();
             for (int i = 0; i < 40; ++i) {
-                f.window.timer()->fire();
-                counts1.push_back(f.window.state().nombrenoyaux);
+                f.timer()->fire();
+                counts1.push_back(f.window().state().nombrenoyaux);
             }
         }
         QCOMPARE(counts[0], counts[1]);
@@ -283,11 +275,11 @@ private slots:
     {
         Fixture f;
         f.type(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("20"));
-        f.window.textBox(3)->setFocus();
-        QTest::keyClick(f.window.textBox(3), Qt::Key_Return);
-        QVERIFY(f.window.state().parametresvalides);
-        QTest::keyClick(f.window.textBox(3), Qt::Key_Return); // now "démarrer"
-        QCOMPARE(f.window.startButton()->text(), QStringLiteral("stop"));
+        f.textBox(3)->setFocus();
+        QTest::keyClick(f.textBox(3), Qt::Key_Return);
+        QVERIFY(f.window().state().parametresvalides);
+        QTest::keyClick(f.textBox(3), Qt::Key_Return); // now "démarrer"
+        QCOMPARE(f.startButton()->text(), QStringLiteral("stop"));
     }
 };
 
