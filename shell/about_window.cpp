@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/fonts.h"
+#include "shell/form_builder.h"
 
 namespace soravel {
 
@@ -13,44 +13,27 @@ AboutWindow::AboutWindow(QWidget* parent)
     setOpensMaximised(false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     const QPalette base = palette();
-
-    auto label = [this](const char* name, const QString& caption, const QFont& font, QRectF twips) {
-        auto* l = new QLabel(caption, form());
-        l->setObjectName(QString::fromLatin1(name));
-        l->setFont(font);
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-        form()->place(l, twips);
-        return l;
+    FormBuilder b(form());
+    const auto centred = [](Look look) {
+        look.align = Qt::AlignCenter;
+        look.wrap = true;
+        return look;
     };
-
-    QLabel* title = label("Label1", QStringLiteral("Soravel."), sansSerif(13.5, true), {2520, 240, 3315, 480});
-    title->setFrameShape(QFrame::Box);
-    title->setAutoFillBackground(true);
-    QPalette tp = title->palette();
-    tp.setColor(QPalette::WindowText, base.color(QPalette::WindowText));
-    tp.setColor(QPalette::Window, base.color(QPalette::Base));
-    title->setPalette(tp);
-
-    label("Label2", QStringLiteral("Version 2003.02"), sansSerif(8.25), {2520, 840, 3315, 255});
-
-    QLabel* notice = label("Label12",
-                           QStringLiteral("Ce logiciel est gratuit. Il est destiné à l'usage libre des élèves et "
-                                          "des professeurs et ne peut en aucun cas être vendu."),
-                           sansSerif(12, true), {360, 1260, 7635, 1020});
-    notice->setFrameShape(QFrame::Box);
-    notice->setAutoFillBackground(true);
-    QPalette np = notice->palette();
-    np.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    np.setColor(QPalette::Window, base.color(QPalette::HighlightedText));
-    notice->setPalette(np);
-
-    label("Label4", QStringLiteral("Résolution de l'écran exigée: 1024*768"), sansSerif(12), {360, 2460, 7635, 375});
-
-    m_ok = new QPushButton(QStringLiteral("OK"), form());
-    m_ok->setObjectName(QStringLiteral("Command1"));
-    m_ok->setFont(sansSerif(8.25));
-    form()->place(m_ok, {3457, 3420, 1440, 615});
+    Look boxedTitle = centred(sans(13.5, true));
+    boxedTitle.text = base.color(QPalette::WindowText);
+    boxedTitle.face = base.color(QPalette::Base);
+    b.label({QStringLiteral("Label1"), QStringLiteral("Soravel."), {2520, 240, 3315, 480}, boxedTitle})
+        ->setFrameShape(QFrame::Box);
+    b.label({QStringLiteral("Label2"), QStringLiteral("Version 2003.02"), {2520, 840, 3315, 255}, centred(sans(8.25))});
+    Look notice = sans(12, true);
+    notice.face = base.color(QPalette::HighlightedText);
+    b.notice({QStringLiteral("Label12"),
+              QStringLiteral("Ce logiciel est gratuit. Il est destiné à l'usage libre des élèves et "
+                             "des professeurs et ne peut en aucun cas être vendu."),
+              {360, 1260, 7635, 1020}, notice});
+    b.label({QStringLiteral("Label4"), QStringLiteral("Résolution de l'écran exigée: 1024*768"),
+             {360, 2460, 7635, 375}, centred(sans(12))});
+    m_ok = b.button({QStringLiteral("Command1"), QStringLiteral("OK"), {3457, 3420, 1440, 615}});
     setDefaultButton(m_ok);
     connect(m_ok, &QPushButton::clicked, this, &SuiteWindow::hideToOpener);
 }

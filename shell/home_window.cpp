@@ -9,6 +9,7 @@
 #include "shell/about_window.h"
 #include "shell/catalogue_label.h"
 #include "shell/fonts.h"
+#include "shell/form_builder.h"
 
 namespace soravel {
 
@@ -45,30 +46,24 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
     prop->setObjectName(QStringLiteral("prop"));
     connect(prop, &QAction::triggered, this, &HomeWindow::openAbout);
 
-    QLabel* title = addLabel(QStringLiteral("Label9"), QStringLiteral("Soravel"), sansSerif(24, true, true), {1800, 360});
-    QPalette tp = title->palette();
-    tp.setColor(QPalette::WindowText, QColor(0, 192, 192));
-    title->setPalette(tp);
-    addLabel(QStringLiteral("Label4"), QStringLiteral("CHIMIE"), sansSerif(18, true, true), {3240, 1560});
-    addLabel(QStringLiteral("Label5"), QStringLiteral("PHYSIQUE"), sansSerif(18, true, true), {9960, 1560});
-
-    auto* vertical = new RuleLine(Qt::Vertical, Qt::black);
-    vertical->setObjectName(QStringLiteral("Line2(0)"));
-    form()->place(vertical, QRectF(7560, 2280, 15, 9120 - 2280));
-    auto* horizontal = new RuleLine(Qt::Horizontal, Qt::black);
-    horizontal->setObjectName(QStringLiteral("Line1"));
-    form()->place(horizontal, QRectF(0, 0, 15120, 15));
-
-    QLabel* notice = addLabel(QStringLiteral("Label12"),
-                              QStringLiteral("Ce logiciel est gratuit et ne peut en aucun cas être vendu.\n"
-                                             "Pour en savoir plus, voir le menu « Info »."),
-                              sansSerif(8.25, true), {8880, 9720}, {6000, 600}, Qt::AlignCenter);
-    notice->setFrameShape(QFrame::Box);
-    notice->setAutoFillBackground(true);
-    QPalette np = notice->palette();
-    np.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    np.setColor(QPalette::Window, np.color(QPalette::Base));
-    notice->setPalette(np);
+    FormBuilder b(form());
+    const auto topLeft = [](Look look) {
+        look.align = Qt::AlignLeft | Qt::AlignTop;
+        return look;
+    };
+    Look title = topLeft(sans(24, true, true));
+    title.text = QColor(0, 192, 192);
+    const Look heading = topLeft(sans(18, true, true));
+    const Look levelLook = topLeft(sans(8.25, true));
+    b.label({QStringLiteral("Label9"), QStringLiteral("Soravel"), {1800, 360, 0, 0}, title});
+    b.label({QStringLiteral("Label4"), QStringLiteral("CHIMIE"), {3240, 1560, 0, 0}, heading});
+    b.label({QStringLiteral("Label5"), QStringLiteral("PHYSIQUE"), {9960, 1560, 0, 0}, heading});
+    b.rule(QStringLiteral("Line2(0)"), Qt::Vertical, QRectF(7560, 2280, 15, 9120 - 2280));
+    b.rule(QStringLiteral("Line1"), Qt::Horizontal, QRectF(0, 0, 15120, 15));
+    b.notice({QStringLiteral("Label12"),
+              QStringLiteral("Ce logiciel est gratuit et ne peut en aucun cas être vendu.\n"
+                             "Pour en savoir plus, voir le menu « Info »."),
+              {8880, 9720, 6000, 600}, sans(8.25, true)});
 
     const QCursor pointer = cataloguePointer();
     for (size_t i = 0; i < m_entries.size(); ++i) {
@@ -89,7 +84,7 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
         m_slots.push_back(std::make_unique<WindowSlot>(e.make));
         connect(label, &CatalogueLabel::activated, this, [this, i] { openEntry(i); });
 
-        QLabel* level = addLabel(e.levelName, e.levelCaption, sansSerif(8.25, true), e.levelPosition);
+        QLabel* level = b.label({e.levelName, e.levelCaption, QRectF(e.levelPosition, QSizeF()), levelLook});
         level->setAccessibleDescription(e.caption);
     }
 
@@ -104,21 +99,6 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
 }
 
 HomeWindow::~HomeWindow() = default;
-
-QLabel* HomeWindow::addLabel(const QString& name, const QString& caption, const QFont& font, QPointF pos, QSizeF box,
-                             Qt::Alignment align)
-{
-    auto* label = new QLabel(caption, form());
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setAlignment(align);
-    if (box.isEmpty())
-        box = autoSizeTwips(caption, font);
-    else
-        label->setWordWrap(true);
-    form()->place(label, QRectF(pos, box));
-    return label;
-}
 
 CatalogueLabel* HomeWindow::entryLabel(const QString& entryName) const
 {

@@ -52,9 +52,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* addLabel(const QString& name, const QString& caption, const QFont& font, QPointF pos,
-                     QSizeF box = {}, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
-
     std::vector<CatalogueEntry> m_entries;
     std::vector<CatalogueLabel*> m_labels;
     std::vector<std::unique_ptr<WindowSlot>> m_slots;
