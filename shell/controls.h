@@ -28,6 +28,9 @@ public:
     int designMaximum() const { return m_max; }
     void setChanges(int small, int large) { setSingleStep(small); setPageStep(large); }
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     int m_min = 0, m_max = 100;
 };

@@ -17,8 +17,9 @@ SuiteWindow::SuiteWindow(const QString& objectName, const QString& caption, QSiz
     : QMainWindow(parent, parent ? Qt::Window : Qt::WindowFlags())
 {
     setObjectName(objectName);
+    // No accessible name of its own: a window's name is its current caption,
+    // which some windows change after their creation.
     setWindowTitle(caption);
-    setAccessibleName(caption);
     m_form = new DesignForm(designTwips, this);
     m_form->setObjectName(objectName + QStringLiteral("_form"));
     setCentralWidget(m_form);

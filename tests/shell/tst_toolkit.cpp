@@ -1,5 +1,6 @@
 // The toolkit layer: design placement, controls' events, timers, dialogs,
 // drag, and the life of a window.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,63 @@ private slots:
         bar.setValue(40); // no change, no event
         QCOMPARE(changes.count(), 1);
         QVERIFY(!bar.hasTracking());
+    }
+
+    // Every way of moving a scroll bar towards its top (or left) end moves the
+    // value towards the value shown there: the largest on a reversed bar.
+    void scrollBarMovesTowardsWhatItShows_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("reversed");
+        QTest::addColumn<QString>("how");
+        for (bool vertical : {true, false})
+            for (bool reversed : {false, true})
+                for (const char* how : {"arrow", "page", "key", "wheel"}) {
+                    if (!vertical && QByteArray(how) == "wheel")
+                        continue;
+                    QTest::addRow("%s %s, %s", vertical ? "vertical" : "horizontal",
+                                  reversed ? "reversed" : "plain", how)
+                        << vertical << reversed << QString::fromLatin1(how);
+                }
+    }
+    void scrollBarMovesTowardsWhatItShows()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(bool, reversed);
+        QFETCH(QString, how);
+        ScrollBar bar(vertical ? Qt::Vertical : Qt::Horizontal);
+        if (reversed)
+            bar.setLimits(100, 20); // 100 at the top (left)
+        else
+            bar.setLimits(20, 100);
+        bar.setChanges(1, 10);
+        bar.resize(vertical ? QSize(20, 300) : QSize(300, 20));
+        bar.show();
+        bar.setValue(60);
+        const int shownAtStart = reversed ? 100 : 20;
+        // Points along the bar, from its top (left) end.
+        const auto at = [&](int along) { return vertical ? QPoint(10, along) : QPoint(along, 10); };
+        if (how == QStringLiteral("arrow"))
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, at(5));
+        else if (how == QStringLiteral("page"))
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, at(30));
+        else if (how == QStringLiteral("key"))
+            QTest::keyClick(&bar, vertical ? Qt::Key_Up : Qt::Key_Left);
+        else {
+            QWheelEvent up(QPointF(at(150)), bar.mapToGlobal(QPointF(at(150))), QPoint(), QPoint(0, 120),
+                           Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&bar, &up);
+        }
+        QVERIFY2(std::abs(bar.value() - shownAtStart) < 40, qPrintable(QString::number(bar.value())));
+    }
+
+    void windowNameFollowsItsCaption()
+    {
+        SuiteWindow w(QStringLiteral("Bancoptique1"), QStringLiteral("SIMULATION D'UN BANC D'OPTIQUE"), {15240, 10365});
+        w.setWindowTitle(QStringLiteral("Simulation d'un banc d'optique"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Simulation d'un banc d'optique"));
     }
 
     void checkBoxClickFromCode()
