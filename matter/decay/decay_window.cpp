@@ -36,7 +36,7 @@ constexpr int kLargeDots = 9;        // px, up to 1000 nuclei
 constexpr int kSmallDots = 3;        // px, above 1000 nuclei
 constexpr int kDenseThreshold = 1000;
 
-double reading(const QLineEdit* box) { return numberReading(box->text().toStdString()).value; }
+NumberReading reading(const QLineEdit* box) { return numberReading(box->text().toStdString()); }
 
 } // namespace
 
@@ -164,7 +164,12 @@ void DecayWindow::stopRun()
 void DecayWindow::validate()
 {
     const decay::Check c =
-        decay::validate(m_state, reading(m_durationBox), reading(m_halfLifeBox), reading(m_countBox),
+        // A number too large for a double is never taken for 0: an observation
+        // time or a count that large is refused as too large (with the sign
+        // typed), a half-life that large keeps the one in force.
+        decay::validate(m_state, reading(m_durationBox).valueOrLimit(),
+                        reading(m_halfLifeBox).fits ? reading(m_halfLifeBox).value : m_state.demivie,
+                        reading(m_countBox).valueOrLimit(),
                         m_curveSurface->scaleWidth(), m_nucleiSurface->scaleWidth(), m_nucleiSurface->scaleHeight(), sharedRandom());
     if (c != decay::Check::Ok) {
         // A run never goes on with refused values: it stops before the box shows.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -161,9 +162,17 @@ NumberReading numberReading(std::string_view text)
     char* end = nullptr;
     const double v = std::strtod(clean.c_str(), &end);
     if (!std::isfinite(v) || (errno == ERANGE && std::fabs(v) > 1.0))
-        return {0.0, false};
+        return {0.0, false, v < 0};
     // Underflow ("1e-400") reads as the nearest double, 0 or a denormal: it fits.
     return {v == 0.0 ? 0.0 : v, true};
+}
+
+double NumberReading::valueOrLimit() const
+{
+    if (fits)
+        return value;
+    const double limit = std::numeric_limits<double>::max();
+    return negative ? -limit : limit;
 }
 
 double roundHalfEven(double value, int decimals)

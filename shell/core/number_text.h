@@ -20,6 +20,12 @@ std::string numberText(double value);
 struct NumberReading {
     double value = 0.0;
     bool fits = true;
+    bool negative = false; // the sign of a number that does not fit
+
+    // The value, or the largest double of the typed sign when it does not
+    // fit: for a check that must refuse "1e400" as too large with its own
+    // message rather than take it for 0.
+    double valueOrLimit() const;
 };
 
 // The longest leading decimal number (sign, digits, one point, optional

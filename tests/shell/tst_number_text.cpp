@@ -1,5 +1,6 @@
 // Number text and number reading: what the pupil sees in every box.
 #include <QTest>
+#include <limits>
 #include <set>
 
 #include "shell/core/number_text.h"
@@ -85,6 +86,9 @@ private slots:
         QCOMPARE(r.fits, fits);
         QCOMPARE(r.value, value);
         QVERIFY(std::isfinite(r.value));
+        // What a check compares: the value, or the largest double of the typed sign.
+        const double limit = std::numeric_limits<double>::max();
+        QCOMPARE(r.valueOrLimit(), fits ? value : (text.startsWith(QLatin1Char('-')) ? -limit : limit));
     }
 
     void roundTrip()

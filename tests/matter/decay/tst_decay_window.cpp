@@ -104,6 +104,11 @@ private slots:
         QTest::newRow("every value wrong: the first message only") << "0" << "-1" << "0" << number;
         QTest::newRow("too long for the timer") << "7000" << "2" << "10"
                                                 << QStringLiteral("Durée d'observation supérieure à 6553.5 s");
+        // Numbers too large for a double are refused as too large, never read as 0.
+        QTest::newRow("observation 1e400: too long") << "1e400" << "2" << "10"
+                                                     << QStringLiteral("Durée d'observation supérieure à 6553.5 s");
+        QTest::newRow("observation -1e400: not above zero") << "-1e400" << "2" << "10" << duration;
+        QTest::newRow("1e400 nuclei refused") << "10" << "2" << "1e400" << number;
     }
     void messages()
     {
@@ -125,6 +130,16 @@ private slots:
             QVERIFY(!f.window().state().parametresvalides);
             QCOMPARE(f.window().defaultButton(), f.validationButton());
         }
+    }
+
+    void halfLifeTooLargeKeepsTheOneInForce()
+    {
+        Fixture f;
+        f.validate(QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("10"));
+        f.validate(QStringLiteral("10"), QStringLiteral("1e400"), QStringLiteral("10"));
+        QVERIFY(f.script.asked.empty());
+        QCOMPARE(f.window().state().demivie, 3.0);
+        QCOMPARE(f.textBox(2)->text(), QStringLiteral(" 3"));
     }
 
     void dotWidth_data()
