@@ -5,6 +5,7 @@
 
 #include "app/activities.h"
 #include "shell/fonts.h"
+#include "shell/translations.h"
 
 namespace soravel {
 
@@ -115,6 +116,7 @@ std::vector<CatalogueEntry> catalogueEntries()
 void prepareApplication()
 {
     installFontSubstitutions();
+    installFrenchTranslations();
     QApplication::setApplicationName(QStringLiteral("Soravel"));
     QApplication::setFont(sansSerif(8.25));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/soravel.svg")));

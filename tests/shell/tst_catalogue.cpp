@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QLibraryInfo>
+#include <QFile>
 
 #include "app/catalogue.h"
 #include "shell/about_window.h"
@@ -45,6 +47,27 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
+
+    void standardDialogsSpeakFrench_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("french");
+        QTest::newRow("file name") << "QFileDialog" << "File &name:" << "&Nom de fichier :";
+        QTest::newRow("look in") << "QFileDialog" << "Look in:" << "Voir dans :";
+        QTest::newRow("overwrite question") << "QFileDialog" << "%1 already exists.\nDo you want to replace it?"
+                                            << "Le fichier %1 existe déjà\nVoulez-vous l'écraser ?";
+        QTest::newRow("cancel button") << "QPlatformTheme" << "Cancel" << "Annuler";
+    }
+    void standardDialogsSpeakFrench()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, english);
+        QFETCH(QString, french);
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm")))
+            QSKIP("Qt's French translations are not installed (qt6-translations-l10n)");
+        QCOMPARE(QCoreApplication::translate(context.toLatin1(), english.toUtf8()), french);
+    }
 
     void entries()
     {
