@@ -6,7 +6,6 @@
 #include "app/catalogue.h"
 #include "bench/budget.h"
 #include "shell/surface.h"
-#include "shell/timer.h"
 #include "waves/common/string_settings.h"
 #include "waves/progressive/progressive_window.h"
 
@@ -25,9 +24,9 @@ struct WaveBench {
         w.show();
         waves::stringSettings().nombrereperes = 100;
         w.layOutString();
-        w.box(4)->setChecked(true);
-        w.box(5)->setChecked(true);
-        w.startButton()->click();
+        w.findChild<QCheckBox*>(QStringLiteral("Check4"))->setChecked(true);
+        w.findChild<QCheckBox*>(QStringLiteral("Check5"))->setChecked(true);
+        w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     }
 };
 
@@ -44,7 +43,7 @@ void BM_repaint(benchmark::State& state, QSize size)
     WaveBench b(size);
     // The view painted as the toolkit paints it after a tick (backing image,
     // grid, marks, tags), into an image allocated once.
-    Surface* view = b.w.stringView();
+    auto* view = b.w.findChild<Surface*>(QStringLiteral("Ecran"));
     QImage target(view->size() * view->devicePixelRatio(), QImage::Format_RGB32); // an opaque window's backing store
     target.setDevicePixelRatio(view->devicePixelRatio());
     for (auto _ : state) {

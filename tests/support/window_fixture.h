@@ -31,6 +31,26 @@ public:
         m_window->load();
     }
 
+    // Opened as the home window opens an activity: over a shown opener,
+    // through a window slot (made, loaded once, shown maximised and modal),
+    // for the windows whose own dialogs and modality need an opener.
+    struct OverOpener {};
+    WindowFixture(const QString& windowName, OverOpener)
+        : m_opener(std::make_unique<SuiteWindow>(QStringLiteral("Acceuil"), QStringLiteral("Soravel."),
+                                                 QSizeF(15240, 10530)))
+    {
+        sharedRandom().reset();
+        const Activity* a = activity(windowName);
+        if (!a)
+            qFatal("no activity window %s", qPrintable(windowName));
+        m_opener->show();
+        m_slot.setFactory([a](QWidget* opener) { return makeActivityWindow(*a, opener); });
+        m_window.reset(qobject_cast<W*>(m_slot.open(m_opener.get())));
+        if (!m_window)
+            qFatal("window %s is not of the class asked", qPrintable(windowName));
+    }
+    SuiteWindow* opener() const { return m_opener.get(); }
+
     W& window() const { return *m_window; }
     W* operator->() const { return m_window.get(); }
 
@@ -64,6 +84,9 @@ public:
     }
 
 private:
+    // Declared before the window: the window (its child) goes first.
+    std::unique_ptr<SuiteWindow> m_opener;
+    WindowSlot m_slot;
     std::unique_ptr<W> m_window;
 };
 

@@ -10,20 +10,26 @@ namespace soravel {
 
 namespace {
 
+template <class T>
+T* control(SuiteWindow* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
 // A sinusoid (or, long, a bell on a fixed-end string) running 90 ticks with both marks recorded.
 void runWave(SuiteWindow* window, bool longitudinalBell)
 {
-    auto* wave = qobject_cast<ProgressiveWaveWindow*>(window);
     if (longitudinalBell) {
-        wave->box(2)->setChecked(true);
-        wave->shapeBox(1)->setChecked(true);
-        wave->box(7)->setChecked(true);
+        control<QCheckBox>(window, "Check2")->setChecked(true);   // longitudinal
+        control<QCheckBox>(window, "Check1(1)")->setChecked(true); // the bell
+        control<QCheckBox>(window, "Check7")->setChecked(true);   // fixed end
     }
-    wave->box(4)->setChecked(true);
-    wave->box(5)->setChecked(true);
-    wave->startButton()->click();
+    control<QCheckBox>(window, "Check4")->setChecked(true); // "Rouge"
+    control<QCheckBox>(window, "Check5")->setChecked(true); // "Bleu"
+    control<QPushButton>(window, "Command1")->click();      // "DEMARRER"
+    Timer* timer = control<Timer>(window, "Timer1");
     for (int i = 0; i < 90; ++i)
-        wave->timer()->fire();
+        timer->fire();
 }
 
 } // namespace

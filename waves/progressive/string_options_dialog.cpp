@@ -1,15 +1,33 @@
 #include "waves/progressive/string_options_dialog.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "shell/controls.h"
 #include "shell/core/number_text.h"
-#include "shell/fonts.h"
+#include "shell/form_builder.h"
 #include "waves/common/string_settings.h"
 
 namespace soravel {
+
+namespace {
+
+// One setting: its caption, the bar beside it (the largest value at the top)
+// and the box that shows the bar's position.
+struct SettingRow {
+    const char* caption;
+    QRectF label, bar, text;
+    int top, bottom;
+};
+
+const SettingRow kRows[2] = {
+    {"Nombre de repères sur la corde (20 à 100) :", {120, 480, 2520, 480}, {3720, 120, 255, 1215},
+     {2640, 600, 975, 375}, 100, 20},
+    {"Epaisseur de la corde    (1 à 150) :", {120, 1680, 2040, 480}, {3240, 1440, 255, 1215},
+     {2160, 1800, 975, 375}, 150, 1},
+};
+
+} // namespace
 
 StringOptionsDialog::StringOptionsDialog(QWidget* parent)
     : SuiteWindow(QStringLiteral("Ondeprogressive2"), QStringLiteral("Boîte de dialogue"), QSizeF(4200, 3645), parent)
@@ -17,65 +35,43 @@ StringOptionsDialog::StringOptionsDialog(QWidget* parent)
     setOpensMaximised(false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::Tool, true); // not shown in the task bar
-    DesignForm* f = form();
-    struct Row {
-        const char* caption;
-        QRectF label, bar, text;
-        int top, bottom;
-    };
-    const Row rows[2] = {
-        {"Nombre de repères sur la corde (20 à 100) :", {120, 480, 2520, 480}, {3720, 120, 255, 1215},
-         {2640, 600, 975, 375}, 100, 20},
-        {"Epaisseur de la corde    (1 à 150) :", {120, 1680, 2040, 480}, {3240, 1440, 255, 1215},
-         {2160, 1800, 975, 375}, 150, 1},
-    };
+    FormBuilder b(form());
+    Look wrapped = sans(9.75, true);
+    wrapped.wrap = true;
     for (int i = 0; i < 2; ++i) {
-        const Row& r = rows[i];
+        const SettingRow& r = kRows[i];
         const QString caption = QString::fromUtf8(r.caption);
-        auto* l = new QLabel(caption, f);
-        l->setObjectName(QStringLiteral("label1(%1)").arg(i));
-        l->setWordWrap(true);
-        l->setFont(sansSerif(9.75, true));
-        f->place(l, r.label);
-        m_bars[i] = new ScrollBar(Qt::Vertical, f);
-        m_bars[i]->setObjectName(QStringLiteral("VScroll1(%1)").arg(i));
-        m_bars[i]->setAccessibleName(caption.simplified());
-        m_bars[i]->setLimits(r.top, r.bottom); // the largest value at the top
-        m_bars[i]->setChanges(1, 10);
-        f->place(m_bars[i], r.bar);
-        m_texts[i] = new QLineEdit(f);
-        m_texts[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        m_texts[i]->setAccessibleName(caption.simplified());
-        m_texts[i]->setReadOnly(true); // typed text is ignored: the scroll bars set the values
-        f->place(m_texts[i], r.text);
-        connect(m_bars[i], &QScrollBar::valueChanged, this, &StringOptionsDialog::showPositions);
+        b.label({QStringLiteral("label1(%1)").arg(i), caption, r.label, wrapped});
+        m_bars[size_t(i)] = b.scrollBar({QStringLiteral("VScroll1(%1)").arg(i), caption, r.bar}, Qt::Vertical,
+                                        {r.top, r.bottom, 1, 10, r.bottom});
+        m_texts[size_t(i)] = b.textBox({QStringLiteral("Text1(%1)").arg(i), caption, r.text});
+        m_texts[size_t(i)]->setReadOnly(true); // typed text is ignored: the scroll bars set the values
+        connect(m_bars[size_t(i)], &QScrollBar::valueChanged, this, &StringOptionsDialog::showPositions);
     }
-    auto* rule = new RuleLine(Qt::Horizontal, Qt::black, f);
-    f->place(rule, {0, 2880, 4080, 15});
-    m_ok = new QPushButton(QStringLiteral("OK"), f);
-    m_ok->setObjectName(QStringLiteral("OKButton"));
-    f->place(m_ok, {1200, 3120, 855, 375});
-    m_cancel = new QPushButton(QStringLiteral("Annuler"), f);
-    m_cancel->setObjectName(QStringLiteral("CancelButton"));
-    f->place(m_cancel, {2400, 3120, 855, 375});
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        waves::StringSettings& d = waves::stringSettings();
-        d.nombrereperes = m_bars[0]->value();
-        d.epaisseurcorde = m_bars[1]->value();
-        d.indicerouge = std::int16_t(d.nombrereperes / 3);
-        d.indicebleu = 2 * d.nombrereperes / 3;
-        hideToOpener();
-        emit closedByButton();
-    });
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
+    b.rule(QStringLiteral("Line1"), Qt::Horizontal, {0, 2880, 4080, 15});
+    m_okButton = b.button({QStringLiteral("OKButton"), QStringLiteral("OK"), {1200, 3120, 855, 375}});
+    m_cancelButton = b.button({QStringLiteral("CancelButton"), QStringLiteral("Annuler"), {2400, 3120, 855, 375}});
+    connect(m_okButton, &QPushButton::clicked, this, &StringOptionsDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         hideToOpener();
         emit closedByButton();
     });
 }
 
+void StringOptionsDialog::accept()
+{
+    waves::StringSettings& d = waves::stringSettings();
+    d.nombrereperes = m_bars[0]->value();
+    d.epaisseurcorde = m_bars[1]->value();
+    d.indicerouge = std::int16_t(d.nombrereperes / 3);
+    d.indicebleu = 2 * d.nombrereperes / 3;
+    hideToOpener();
+    emit closedByButton();
+}
+
 void StringOptionsDialog::showPositions()
 {
-    for (int i = 0; i < 2; ++i)
+    for (size_t i = 0; i < 2; ++i)
         m_texts[i]->setText(QString::fromStdString(numberText(m_bars[i]->value())));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // "Boîte de dialogue": the number of marks on the string and their height.
 
+#include <array>
+
 #include "shell/suite_window.h"
 
 class QLineEdit;
@@ -15,13 +17,6 @@ class StringOptionsDialog : public SuiteWindow {
 public:
     explicit StringOptionsDialog(QWidget* parent = nullptr);
 
-    ScrollBar* marksBar() const { return m_bars[0]; }
-    ScrollBar* heightBar() const { return m_bars[1]; }
-    QLineEdit* marksText() const { return m_texts[0]; }
-    QLineEdit* heightText() const { return m_texts[1]; }
-    QPushButton* okButton() const { return m_ok; }
-    QPushButton* cancelButton() const { return m_cancel; }
-
 signals:
     // After "OK" or "Annuler" has hidden the dialog and its opener repainted.
     void closedByButton();
@@ -30,11 +25,14 @@ protected:
     void paint() override;
 
 private:
+    void accept();
     void showPositions();
-    ScrollBar* m_bars[2] = {};
-    QLineEdit* m_texts[2] = {};
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
+
+    // 0: the number of marks (VScroll1(0), Text1(0)); 1: their height (VScroll1(1), Text1(1)).
+    std::array<ScrollBar*, 2> m_bars{};
+    std::array<QLineEdit*, 2> m_texts{};
+    QPushButton* m_okButton = nullptr;     // OKButton
+    QPushButton* m_cancelButton = nullptr; // CancelButton
 };
 
 } // namespace soravel

@@ -6,41 +6,53 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/catalogue.h"
 #include "shell/controls.h"
 #include "shell/surface.h"
 #include "shell/timer.h"
+#include "tests/support/drawn.h"
+#include "tests/support/window_fixture.h"
 #include "waves/common/string_settings.h"
 #include "waves/progressive/progressive_window.h"
 #include "waves/progressive/string_options_dialog.h"
+#include "waves/progressive/string_view.h"
 
 using namespace soravel;
 using soravel::waves::stringSettings;
 
 namespace {
 
-struct Fixture {
-    ScriptedDialogs script;
-    SuiteWindow home{QStringLiteral("Acceuil"), QStringLiteral("Soravel."), QSizeF(15240, 10530)};
-    ProgressiveWaveWindow* window = nullptr;
-    WindowSlot slot{[](QWidget* parent) {
-        return new ProgressiveWaveWindow(*activityInfo(QStringLiteral("Ondeprogressive1")), parent);
-    }};
-    Fixture()
+// The window opened over a home window, as the suite opens it: its options
+// dialog and its modality need an opener.
+struct Fixture : test::WindowFixture<ProgressiveWaveWindow> {
+    Surface* record = nullptr; // Ecran2
+    Fixture() : WindowFixture(QStringLiteral("Ondeprogressive1"), OverOpener{})
     {
-        home.show();
-        window = static_cast<ProgressiveWaveWindow*>(slot.open(&home));
         for (int k = 1; k <= 4; ++k)
-            window->preview(k)->setRecording(true);
-        window->record()->setRecording(true);
+            recorded(QStringLiteral("Picture1(%1)").arg(k));
+        record = &recorded(QStringLiteral("Ecran2"));
     }
-    int redPoints() const
+    Surface* stringView() const { return find<Surface>(QStringLiteral("Ecran")); }
+    Surface* preview(int k) const { return find<Surface>(QStringLiteral("Picture1(%1)").arg(k)); }
+    SceneLine* mark(int i) const { return window().stringView().mark(i); }
+    SceneLabel* sceneLabel(const char* name) const { return find<SceneLabel>(QString::fromLatin1(name)); }
+    QCheckBox* check(int n) const { return find<QCheckBox>(QStringLiteral("Check%1").arg(n)); }
+    QCheckBox* shapeBox(int k) const { return find<QCheckBox>(QStringLiteral("Check1(%1)").arg(k)); }
+    ScrollBar* durationBar(int k) const { return find<ScrollBar>(QStringLiteral("HScroll3(%1)").arg(k)); }
+    QLineEdit* textBox(const QString& name) const { return find<QLineEdit>(name); }
+    QPushButton* startButton() const { return find<QPushButton>(QStringLiteral("Command1")); }
+    QPushButton* stopButton() const { return find<QPushButton>(QStringLiteral("Command2")); }
+    QAction* entry(const char* name) const { return find<QAction>(QString::fromLatin1(name)); }
+    Timer* timer() const { return find<Timer>(QStringLiteral("Timer1")); }
+    // A control of the options dialog (its names repeat the window's, e.g. "Text1(1)").
+    template <class T>
+    T* inDialog(const char* name) const
     {
-        int n = 0;
-        for (const auto& op : window->record()->operations())
-            n += op.kind == SurfaceOp::Points && op.colour == QColor(255, 0, 0);
-        return n;
+        T* c = window().optionsDialog()->findChild<T*>(QString::fromLatin1(name));
+        if (!c)
+            QTest::qFail(qPrintable(QStringLiteral("no dialog control %1").arg(QLatin1String(name))), __FILE__, __LINE__);
+        return c;
     }
+    int redPoints() const { return test::countOps(*record, SurfaceOp::Points, QColor(255, 0, 0)); }
 };
 
 } // namespace
@@ -53,220 +65,223 @@ private slots:
     void atLoad()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
+        ProgressiveWaveWindow& w = f.window();
         int shown = 0;
         for (int i = 0; i <= 100; ++i)
-            shown += w.mark(i)->visible;
+            shown += f.mark(i)->visible;
         QCOMPARE(shown, 50);
-        QCOMPARE(w.mark(10)->colour, QColor(Qt::black));
-        QCOMPARE(w.mark(10)->p1.y(), w.restLine() - 1); // at rest, h = 2
-        QVERIFY(w.damper()->visible);
-        QVERIFY(w.damperLetters()->isVisibleTo(&w));
-        QVERIFY(!w.redEntry()->isChecked() && !w.blueEntry()->isChecked());
-        QVERIFY(!w.redTag()->isVisibleTo(&w) && !w.blueTag()->isVisibleTo(&w));
-        QCOMPARE(w.speedText()->text(), QStringLiteral(" 1"));
-        QCOMPARE(w.amplitudeText(3)->text(), QStringLiteral(" .12"));
-        QCOMPARE(w.durationText(1)->text(), QStringLiteral(" .12"));
-        QCOMPARE(w.durationText(3)->text(), QStringLiteral(" 3.75"));
-        QCOMPARE(w.timeBase()->text(), QStringLiteral(" 3"));
+        QCOMPARE(f.mark(10)->colour, QColor(Qt::black));
+        QCOMPARE(f.mark(10)->p1.y(), w.restLine() - 1); // at rest, h = 2
+        QVERIFY(w.stringView().damper()->visible);
+        QVERIFY(f.sceneLabel("amortisseurtext")->isVisibleTo(&w));
+        QVERIFY(!f.entry("marqueroug")->isChecked() && !f.entry("marquebleu")->isChecked());
+        QVERIFY(!f.sceneLabel("Rouge")->isVisibleTo(&w) && !f.sceneLabel("bleu")->isVisibleTo(&w));
+        QCOMPARE(f.textBox(QStringLiteral("vittext"))->text(), QStringLiteral(" 1"));
+        QCOMPARE(f.textBox(QStringLiteral("Text1(3)"))->text(), QStringLiteral(" .12"));
+        QCOMPARE(f.textBox(QStringLiteral("Text2(1)"))->text(), QStringLiteral(" .12"));
+        QCOMPARE(f.textBox(QStringLiteral("Text2(3)"))->text(), QStringLiteral(" 3.75"));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("Label7"))->text(), QStringLiteral(" 3"));
         QCOMPARE(stringSettings().indicerouge, std::int16_t(16));
         QCOMPARE(stringSettings().indicebleu, 33);
         // Only preview 4 carries a curve after the first paint.
         w.requestPaint();
-        for (int k = 1; k <= 4; ++k) {
-            bool curve = false;
-            for (const auto& op : w.preview(k)->operations())
-                curve = curve || op.kind == SurfaceOp::Line;
-            QCOMPARE(curve, k == 4);
-        }
+        for (int k = 1; k <= 4; ++k)
+            QCOMPARE(test::countOps(*f.preview(k), SurfaceOp::Line) > 0, k == 4);
     }
 
     void captions()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
-        QPushButton* start = w.startButton();
+        ProgressiveWaveWindow& w = f.window();
+        QPushButton* start = f.startButton();
         QCOMPARE(start->text(), QStringLiteral("DEMARRER"));
         const QStringList cycle = {"PAUSE", "REDEMARRER", "PAUSE"};
         for (const QString& expected : cycle) {
             start->click();
             QCOMPARE(start->text(), expected);
-            QCOMPARE(w.timer()->isEnabled(), expected == QStringLiteral("PAUSE"));
+            QCOMPARE(f.timer()->isEnabled(), expected == QStringLiteral("PAUSE"));
         }
         for (int i = 0; i < 20; ++i)
-            w.timer()->fire();
+            f.timer()->fire();
         QVERIFY(w.time() > 0.99);
-        w.box(4)->setChecked(true);
-        w.timer()->fire();
+        f.check(4)->setChecked(true);
+        f.timer()->fire();
         QVERIFY(f.redPoints() > 0);
-        w.stopButton()->click();
+        f.stopButton()->click();
         QCOMPARE(start->text(), QStringLiteral("DEMARRER"));
         QCOMPARE(w.time(), 0.0);
         QCOMPARE(w.samples(), 0);
-        QCOMPARE(w.mark(10)->p1.y(), w.restLine() - 1);
-        QVERIFY(!w.timer()->isEnabled());
+        QCOMPARE(f.mark(10)->p1.y(), w.restLine() - 1);
+        QVERIFY(!f.timer()->isEnabled());
     }
 
     void slidersWhileRunning()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
+        ProgressiveWaveWindow& w = f.window();
         // The sinusoid's period changes the running wave at once.
-        w.startButton()->click();
+        f.startButton()->click();
         for (int i = 0; i < 10; ++i)
-            w.timer()->fire();
-        w.durationBar(4)->setValue(200);
+            f.timer()->fire();
+        f.durationBar(4)->setValue(200);
         QCOMPARE(w.parameters().duree[4], 6.0);
-        QCOMPARE(w.durationText(4)->text(), QStringLiteral(" 6"));
-        QVERIFY(w.timer()->isEnabled());
+        QCOMPARE(f.textBox(QStringLiteral("Text2(4)"))->text(), QStringLiteral(" 6"));
+        QVERIFY(f.timer()->isEnabled());
         QVERIFY(w.time() > 0.49);
         // Ticking the bell keeps the animation running; its duration slider stops it.
-        w.shapeBox(1)->setChecked(true);
+        f.shapeBox(1)->setChecked(true);
         QCOMPARE(w.parameters().forme, 1);
-        QVERIFY(!w.shapeBox(4)->isChecked());
-        QVERIFY(w.timer()->isEnabled());
-        w.durationBar(1)->setValue(7);
-        QCOMPARE(w.durationText(1)->text(), QStringLiteral(" .175"));
-        QVERIFY(!w.timer()->isEnabled());
+        QVERIFY(!f.shapeBox(4)->isChecked());
+        QVERIFY(f.timer()->isEnabled());
+        f.durationBar(1)->setValue(7);
+        QCOMPARE(f.textBox(QStringLiteral("Text2(1)"))->text(), QStringLiteral(" .175"));
+        QVERIFY(!f.timer()->isEnabled());
         QCOMPARE(w.time(), 0.0);
-        QCOMPARE(w.startButton()->text(), QStringLiteral("DEMARRER"));
+        QCOMPARE(f.startButton()->text(), QStringLiteral("DEMARRER"));
         // Unticking the current box: no shape, a flat preview.
-        w.shapeBox(1)->setChecked(false);
+        f.shapeBox(1)->setChecked(false);
         QCOMPARE(w.parameters().forme, 0);
     }
 
     void farEndAndDisturbance()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
-        w.box(7)->setChecked(true);
-        QVERIFY(!w.box(6)->isChecked());
+        ProgressiveWaveWindow& w = f.window();
+        f.check(7)->setChecked(true);
+        QVERIFY(!f.check(6)->isChecked());
         QCOMPARE(w.parameters().extremitefixe, 1);
-        QVERIFY(!w.damper()->visible);
-        w.box(3)->setChecked(false);
-        QVERIFY(w.box(2)->isChecked());
+        QVERIFY(!w.stringView().damper()->visible);
+        f.check(3)->setChecked(false);
+        QVERIFY(f.check(2)->isChecked());
         QCOMPARE(w.parameters().transversal, 0);
     }
 
     void markingAndRecording()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
-        w.startButton()->click();
+        ProgressiveWaveWindow& w = f.window();
+        QAction* redEntry = f.entry("marqueroug");
+        SceneLabel* redTag = f.sceneLabel("Rouge");
+        f.startButton()->click();
         // "Rouge" marks and records.
-        w.box(4)->setChecked(true);
-        QVERIFY(w.redEntry()->isChecked());
-        QCOMPARE(w.mark(16)->colour, QColor(255, 0, 0));
-        QVERIFY(w.redTag()->isVisibleTo(&w));
-        w.timer()->fire();
+        f.check(4)->setChecked(true);
+        QVERIFY(redEntry->isChecked());
+        QCOMPARE(f.mark(16)->colour, QColor(255, 0, 0));
+        QVERIFY(redTag->isVisibleTo(&w));
+        f.timer()->fire();
         QCOMPARE(f.redPoints(), 1);
         // Unchecking the menu entry also unticks "Rouge" and stops its trace.
-        w.redEntry()->trigger();
-        QVERIFY(!w.box(4)->isChecked());
-        QCOMPARE(w.mark(16)->colour, QColor(Qt::black));
-        QVERIFY(!w.redTag()->isVisibleTo(&w));
+        redEntry->trigger();
+        QVERIFY(!f.check(4)->isChecked());
+        QCOMPARE(f.mark(16)->colour, QColor(Qt::black));
+        QVERIFY(!redTag->isVisibleTo(&w));
         // The menu entry alone only marks the point.
-        w.redEntry()->trigger();
-        QVERIFY(w.redEntry()->isChecked());
-        QVERIFY(!w.box(4)->isChecked());
-        QCOMPARE(w.mark(16)->colour, QColor(255, 0, 0));
-        w.timer()->fire();
+        redEntry->trigger();
+        QVERIFY(redEntry->isChecked());
+        QVERIFY(!f.check(4)->isChecked());
+        QCOMPARE(f.mark(16)->colour, QColor(255, 0, 0));
+        f.timer()->fire();
         QCOMPARE(f.redPoints(), 1);
     }
 
     void recordClearsItselfAt560()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
-        w.box(4)->setChecked(true);
-        w.startButton()->click();
+        ProgressiveWaveWindow& w = f.window();
+        f.check(4)->setChecked(true);
+        f.startButton()->click();
         for (int i = 0; i < 559; ++i)
-            w.timer()->fire();
+            f.timer()->fire();
         QCOMPARE(w.samples(), 559);
         // The first point sits at the left edge (one step in).
-        const auto& first = w.record()->operations();
+        const auto& first = f.record->operations();
         QVERIFY(!first.empty());
-        w.record()->clearOperations();
-        w.timer()->fire();
+        f.record->clearOperations();
+        f.timer()->fire();
         QCOMPARE(w.samples(), 0);
-        QCOMPARE(w.record()->operations().front().kind, SurfaceOp::Clear);
-        QCOMPARE(w.record()->operations().back().points.front().x(), 0.0);
+        QCOMPARE(f.record->operations().front().kind, SurfaceOp::Clear);
+        QCOMPARE(f.record->operations().back().points.front().x(), 0.0);
     }
 
     void optionsDialog()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
-        w.optionsEntry()->trigger();
+        ProgressiveWaveWindow& w = f.window();
+        f.entry("carac")->trigger();
         auto* d = qobject_cast<StringOptionsDialog*>(w.optionsDialog());
         QVERIFY(d && d->isVisible());
-        QCOMPARE(d->marksText()->text(), QStringLiteral(" 50"));
-        QCOMPARE(d->heightText()->text(), QStringLiteral(" 2"));
-        QCOMPARE(d->marksBar()->designMinimum(), 100); // 100 at the top
-        d->marksBar()->setValue(20);
-        QCOMPARE(d->marksText()->text(), QStringLiteral(" 20"));
-        d->cancelButton()->click();
+        auto* marksText = f.inDialog<QLineEdit>("Text1(0)");
+        auto* marksBar = f.inDialog<ScrollBar>("VScroll1(0)");
+        QCOMPARE(marksText->text(), QStringLiteral(" 50"));
+        QCOMPARE(f.inDialog<QLineEdit>("Text1(1)")->text(), QStringLiteral(" 2"));
+        QCOMPARE(marksBar->designMinimum(), 100); // 100 at the top
+        marksBar->setValue(20);
+        QCOMPARE(marksText->text(), QStringLiteral(" 20"));
+        f.inDialog<QPushButton>("CancelButton")->click();
         QVERIFY(!d->isVisible());
         QCOMPARE(stringSettings().nombrereperes, 50);
 
-        w.optionsEntry()->trigger();
-        QCOMPARE(d->marksText()->text(), QStringLiteral(" 50")); // the paint shows the settings again
-        d->marksBar()->setValue(20);
-        d->okButton()->click();
+        f.entry("carac")->trigger();
+        QCOMPARE(marksText->text(), QStringLiteral(" 50")); // the paint shows the settings again
+        marksBar->setValue(20);
+        f.inDialog<QPushButton>("OKButton")->click();
         QCOMPARE(stringSettings().nombrereperes, 20);
         QCOMPARE(stringSettings().indicerouge, std::int16_t(6));
         QCOMPARE(stringSettings().indicebleu, 13);
         QCOMPARE(w.spacing(), 5.0 / 19);
-        QVERIFY(w.mark(19)->visible);
-        QVERIFY(!w.mark(20)->visible);
+        QVERIFY(f.mark(19)->visible);
+        QVERIFY(!f.mark(20)->visible);
     }
 
     void droppingTags()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
-        w.box(4)->setChecked(true);
-        Surface* view = w.stringView();
+        ProgressiveWaveWindow& w = f.window();
+        f.check(4)->setChecked(true);
+        Surface* view = f.stringView();
+        SceneLabel* redTag = f.sceneLabel("Rouge");
         const double x30 = w.origin() + w.scale() * 30 * w.spacing();
-        emit view->dragDrop(w.redTag(), QPointF(x30 + 0.01, 10));
+        emit view->dragDrop(redTag, QPointF(x30 + 0.01, 10));
         QCOMPARE(stringSettings().indicerouge, std::int16_t(30));
-        QCOMPARE(w.mark(30)->colour, QColor(255, 0, 0));
-        QCOMPARE(w.mark(16)->colour, QColor(Qt::black));
-        QVERIFY(std::abs(w.redTag()->position().x() - (w.mark(30)->p1.x() - 2 * view->scaleWidth() / view->logicalWidth())) < 1e-9);
+        QCOMPARE(f.mark(30)->colour, QColor(255, 0, 0));
+        QCOMPARE(f.mark(16)->colour, QColor(Qt::black));
+        QVERIFY(std::abs(redTag->position().x() - (f.mark(30)->p1.x() - 2 * view->scaleWidth() / view->logicalWidth())) < 1e-9);
         // More than half a spacing outside the string: ignored.
-        emit view->dragDrop(w.redTag(), QPointF(w.origin() - 0.6 * w.scale() * w.spacing(), 10));
+        emit view->dragDrop(redTag, QPointF(w.origin() - 0.6 * w.scale() * w.spacing(), 10));
         QCOMPARE(stringSettings().indicerouge, std::int16_t(30));
         // Onto the damper's lettering: ignored.
-        const QPointF letters = w.damperLetters()->position() + QPointF(0.05, 0.5);
-        emit view->dragDrop(w.redTag(), letters);
+        const QPointF letters = f.sceneLabel("amortisseurtext")->position() + QPointF(0.05, 0.5);
+        emit view->dragDrop(redTag, letters);
         QCOMPARE(stringSettings().indicerouge, std::int16_t(30));
     }
 
     void readouts()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
-        emit w.stringView()->mousePressed(Qt::LeftButton, QPointF(w.origin(), 7.5));
-        QCOMPARE(w.stringReadout()->text(), QStringLiteral(" x =  .25 m"));
-        QVERIFY(w.stringReadout()->isVisibleTo(&w));
-        emit w.stringView()->mouseReleased(Qt::LeftButton, QPointF(w.origin(), 7.5));
-        QVERIFY(!w.stringReadout()->isVisibleTo(&w));
-        emit w.record()->mousePressed(Qt::RightButton, QPointF(0, 7));
-        QCOMPARE(w.recordReadout()->text(), QStringLiteral(" t =  0 s"));
-        emit w.record()->mouseMoved(Qt::RightButton, QPointF(1, 7));
-        QVERIFY(!w.recordReadout()->isVisibleTo(&w));
+        ProgressiveWaveWindow& w = f.window();
+        SceneLabel* stringReadout = f.sceneLabel("curseurt");
+        SceneLabel* recordReadout = f.sceneLabel("curseur");
+        emit f.stringView()->mousePressed(Qt::LeftButton, QPointF(w.origin(), 7.5));
+        QCOMPARE(stringReadout->text(), QStringLiteral(" x =  .25 m"));
+        QVERIFY(stringReadout->isVisibleTo(&w));
+        emit f.stringView()->mouseReleased(Qt::LeftButton, QPointF(w.origin(), 7.5));
+        QVERIFY(!stringReadout->isVisibleTo(&w));
+        emit f.record->mousePressed(Qt::RightButton, QPointF(0, 7));
+        QCOMPARE(recordReadout->text(), QStringLiteral(" t =  0 s"));
+        emit f.record->mouseMoved(Qt::RightButton, QPointF(1, 7));
+        QVERIFY(!recordReadout->isVisibleTo(&w));
     }
 
     void keepsRunningWhileHidden()
     {
         Fixture f;
-        ProgressiveWaveWindow& w = *f.window;
-        w.startButton()->click();
+        ProgressiveWaveWindow& w = f.window();
+        f.startButton()->click();
         f.script.answers = {Answer::Yes};
         w.quitAction()->trigger();
         QVERIFY(!w.isVisible());
-        QVERIFY(w.timer()->isTicking());
-        w.timer()->fire();
+        QVERIFY(f.timer()->isTicking());
+        f.timer()->fire();
         QVERIFY(w.time() > 0);
     }
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The measure readout of the wave's two surfaces: shown at the pointer while a
+// button is held (any button pressed, a move with the left one), hidden on
+// release or on a move with another button.
+
+#include <QPointF>
+#include <QString>
+#include <functional>
+
+namespace soravel {
+
+class SceneLabel;
+class Surface;
+
+void followWithReadout(Surface* surface, SceneLabel* readout, std::function<QString(QPointF)> caption);
+
+} // namespace soravel

@@ -1,0 +1,136 @@
+#include "waves/progressive/string_view.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <algorithm>
+
+#include "shell/form_builder.h"
+#include "shell/surface.h"
+
+namespace soravel {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGrid(200, 200, 200);
+const QColor kDamper(192, 192, 255);
+constexpr int kMarkWidth = 5;      // px
+constexpr int kVibratorWidth = 4;  // px
+constexpr double kTagWidthPx = 5;
+
+} // namespace
+
+StringView::StringView(FormBuilder& window, QObject* parent) : QObject(parent)
+{
+    Look white;
+    white.face = Qt::white;
+    m_surface = window.surface({QStringLiteral("Ecran"), QStringLiteral("Corde"), {240, 0, 14640, 4425}, white});
+    m_surface->setCursor(Qt::CrossCursor);
+    m_surface->setUserScale(0, 0, kWidth, kHeight);
+    connect(m_surface, &Surface::paintRequested, this, &StringView::drawGrid);
+
+    buildDamper();
+    for (SceneLine*& mark : m_marks) {
+        SceneLine line;
+        line.width = kMarkWidth;
+        line.visible = false;
+        mark = m_surface->addLine(line);
+    }
+    m_vibrator = m_surface->addLine({{0, 0}, {0, 0}, kRed, kVibratorWidth, true});
+    m_redTag = makeTag(QStringLiteral("Rouge"), kRed);
+    m_blueTag = makeTag(QStringLiteral("bleu"), kBlue);
+
+    SceneLabel* scaleLegend = m_surface->addLabel(QStringLiteral("25 cm"));
+    scaleLegend->setObjectName(QStringLiteral("Label4"));
+    scaleLegend->moveTo(m_surface->fromLogical(QPointF(120, 120) / kTwipsPerPixel));
+    m_readout = m_surface->addReadout(QStringLiteral("curseurt"));
+}
+
+void StringView::buildDamper()
+{
+    // Over the right end: a rectangle with its lettering, placed in twips.
+    const QPointF top = m_surface->fromLogical(QPointF(13920, 960) / kTwipsPerPixel);
+    const QPointF end = m_surface->fromLogical(QPointF(13920 + 735, 960 + 2415) / kTwipsPerPixel);
+    SceneShape damper;
+    damper.rect = QRectF(top, end);
+    damper.fill = kDamper;
+    damper.filled = true;
+    damper.border = kDamper;
+    m_damper = m_surface->addShape(damper);
+    m_damperLetters = m_surface->addLabel(QStringLiteral("A\nM\nO\nR\nT\nI\nS\nS\nE\nU\nR"));
+    m_damperLetters->setObjectName(QStringLiteral("amortisseurtext"));
+    m_damperLetters->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_damperLetters->setFixedScaleSize(damper.rect.size());
+    m_damperLetters->moveTo(top);
+}
+
+SceneLabel* StringView::makeTag(const QString& name, const QColor& colour)
+{
+    SceneLabel* t = m_surface->addLabel(QString());
+    t->setObjectName(name);
+    t->setAccessibleName(name);
+    t->setAutoFillBackground(true);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Window, colour);
+    t->setPalette(p);
+    t->setDraggable(true);
+    QSvgRenderer svg(QStringLiteral(":/waves/progressive/pointer_tag.svg"));
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter painter(&pm);
+    svg.render(&painter);
+    t->setCursor(QCursor(pm, 16, 16));
+    t->hide();
+    return t;
+}
+
+void StringView::showDamper(bool on)
+{
+    m_damper->visible = on;
+    m_damperLetters->setVisible(on);
+    m_surface->sceneChanged();
+}
+
+void StringView::colourMark(int i, const QColor& colour)
+{
+    if (i >= 0 && i < kMaxMarks) {
+        m_marks[size_t(i)]->colour = colour;
+        m_surface->sceneChanged();
+    }
+}
+
+void StringView::placeTag(SceneLabel* tag, int i, double height)
+{
+    if (i < 0 || i >= kMaxMarks)
+        return;
+    // Over the mark: its top and length, its left edge 2 pixels left of it.
+    const SceneLine* m = m_marks[size_t(i)];
+    const double pixel = m_surface->scaleWidth() / m_surface->logicalWidth();
+    tag->setFixedScaleSize(QSizeF(kTagWidthPx * pixel, height));
+    tag->moveTo(QPointF(m->p1.x() - 2 * pixel, std::min(m->p1.y(), m->p2.y())));
+}
+
+void StringView::drawGrid()
+{
+    Surface& s = *m_surface;
+    s.cls();
+    s.setDrawWidth(1);
+    const double W = kWidth;
+    const double H = s.scaleHeight();
+    for (int i = 0; i <= 22; ++i) {
+        s.line(i * W / 22, 0, i * W / 22, H, kGrid);
+        s.line(0, i * W / 22, W, i * W / 22, kGrid);
+    }
+    // The 25 cm scale: a double arrow across the first cell.
+    const double y = W / 40, tip = W / 160, cell = W / 22;
+    s.line(0, y, cell, y, kGrid);
+    s.line(0, y, tip, y + tip, kGrid);
+    s.line(0, y, tip, y - tip, kGrid);
+    s.line(cell, y, cell - tip, y + tip, kGrid);
+    s.line(cell, y, cell - tip, y - tip, kGrid);
+    s.setForeColor(Qt::black);
+}
+
+} // namespace soravel
