@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "shell/controls.h"
+#include "shell/read_only_while_disabled.h"
 #include "shell/dialogs.h"
 #include "shell/suite_window.h"
 #include "shell/surface.h"
@@ -155,6 +156,23 @@ private slots:
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Simulation d'un banc d'optique"));
+    }
+
+    // A box that cannot be typed into reports itself read-only to every client.
+    void disabledBoxIsReadOnlyForEveryClient()
+    {
+        installReadOnlyWhileDisabled();
+        QLineEdit editable(QStringLiteral(" 1"));
+        QLineEdit byDesign(QStringLiteral(" 2"));
+        byDesign.setReadOnly(true);
+        for (QLineEdit* box : {&editable, &byDesign}) {
+            box->setEnabled(false);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(a && a->state().readOnly);
+            box->setEnabled(true);
+        }
+        QVERIFY(!editable.isReadOnly()); // enabled again: editable as before
+        QVERIFY(byDesign.isReadOnly());  // read-only by design stays so
     }
 
     void checkBoxClickFromCode()
