@@ -12,6 +12,7 @@
 #include "shell/timer.h"
 #include "waves/common/string_settings.h"
 #include "waves/progressive/follow_with_readout.h"
+#include "waves/progressive/light_green_frame.h"
 #include "waves/progressive/shape_controls.h"
 #include "waves/progressive/string_options_dialog.h"
 #include "waves/progressive/string_view.h"
@@ -26,7 +27,6 @@ namespace {
 const QString kStart = QStringLiteral("DEMARRER");
 const QString kPause = QStringLiteral("PAUSE");
 const QString kRestart = QStringLiteral("REDEMARRER");
-const QColor kLightGreen(128, 255, 128);
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 constexpr int kTickMs = 25;
@@ -77,10 +77,8 @@ void ProgressiveWaveWindow::buildButtons(FormBuilder& b)
 
 void ProgressiveWaveWindow::buildLowerFrames(FormBuilder& b)
 {
-    Look bold = sans(9.75, true);
-    bold.face = kLightGreen;
     FormBuilder speed(b.frame({QStringLiteral("Frame2"), QStringLiteral(" Vitesse de propagation"),
-                               {240, 8760, 4095, 855}, bold}));
+                               {240, 8760, 4095, 855}, lightGreenFrame(sans(9.75, true))}));
     const QString speedName = QStringLiteral("Vitesse de propagation");
     Look centred;
     centred.align = Qt::AlignCenter;
@@ -95,10 +93,8 @@ void ProgressiveWaveWindow::buildLowerFrames(FormBuilder& b)
         m_speedText->setText(roundedText(m_p.vitesse, 3));
     });
 
-    Look plain;
-    plain.face = kLightGreen;
     FormBuilder end(b.frame({QStringLiteral("Frame4"), QStringLiteral("Condition à l'extrémité de la corde"),
-                             {4680, 8760, 2775, 855}, plain}));
+                             {4680, 8760, 2775, 855}, lightGreenFrame(sans(8.25))}));
     m_dampedBox = end.checkBox({QStringLiteral("Check6"), QStringLiteral("Amortissement"), {120, 360, 1600, 255}});
     m_dampedBox->setChecked(true);
     m_fixedEndBox = end.checkBox({QStringLiteral("Check7"), QStringLiteral("Fixe"), {1800, 360, 900, 255}});

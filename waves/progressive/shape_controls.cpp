@@ -6,6 +6,7 @@
 #include "shell/form_builder.h"
 #include "shell/number_format.h"
 #include "shell/surface.h"
+#include "waves/progressive/light_green_frame.h"
 
 namespace soravel {
 
@@ -36,10 +37,8 @@ const ShapeRow kRows[5] = {
 
 ShapeControls::ShapeControls(FormBuilder& window, WaveParameters& p, QObject* parent) : QObject(parent), m_p(p)
 {
-    Look lightGreen = sans(9.75, true);
-    lightGreen.face = QColor(128, 255, 128);
     Frame* frame = window.frame({QStringLiteral("Frame1"), QStringLiteral("Choix de la déformation"),
-                                 {240, 4680, 6495, 3975}, lightGreen});
+                                 {240, 4680, 6495, 3975}, lightGreenFrame(sans(9.75, true))});
     m_frame = frame;
     FormBuilder inFrame(frame);
     for (int k = 1; k <= 4; ++k)
