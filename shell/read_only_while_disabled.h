@@ -1,12 +1,14 @@
 #pragma once
-// A text box that cannot be typed into is read-only for every client: a
-// disabled box also refuses text written through the accessibility bus (Qt
-// only checks the read-only flag there), and reports itself read-only.
+// A text box that cannot be typed into is read-only for every client. Qt's
+// own accessible text box writes any text a client sends, whatever the box's
+// state, and reports itself editable; the suite's refuses writing to a box
+// that is disabled or read-only, and reports it read-only.
 
 namespace soravel {
 
-// Watches every text box of the application: disabling one makes it
-// read-only, enabling it again restores what it was. Idempotent.
+// Installs, once per application, the suite's accessible text box and a
+// watcher under which disabling a box makes it read-only (enabling it again
+// gives back what it was). Idempotent.
 void installReadOnlyWhileDisabled();
 
 } // namespace soravel

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Simulation d'un banc d'optique"));
     }
 
-    // A box that cannot be typed into reports itself read-only to every client.
+    // A box that cannot be typed into is read-only for every client.
     void disabledBoxIsReadOnlyForEveryClient()
     {
         installReadOnlyWhileDisabled();
@@ -168,9 +168,23 @@ private slots:
         for (QLineEdit* box : {&editable, &byDesign}) {
             box->setEnabled(false);
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
-            QVERIFY(a && a->state().readOnly);
+            QVERIFY(a && a->state().readOnly && !a->state().editable);
+            QCOMPARE(a->text(QAccessible::Value), box->text());
+            a->editableTextInterface()->replaceText(0, 2, QStringLiteral("abc"));
+            a->editableTextInterface()->insertText(0, QStringLiteral("abc"));
+            a->setText(QAccessible::Value, QStringLiteral("abc"));
+            QVERIFY(!box->text().contains(QStringLiteral("abc")));
             box->setEnabled(true);
         }
+        // Enabled and editable: a client writes into it as a user types.
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&editable);
+        QVERIFY(a->state().editable && !a->state().readOnly);
+        a->editableTextInterface()->replaceText(0, 2, QStringLiteral("abc"));
+        QCOMPARE(editable.text(), QStringLiteral("abc"));
+        int start = 0, end = 0;
+        editable.setText(QStringLiteral("12 m/s"));
+        QCOMPARE(a->textInterface()->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QStringLiteral("m"));
+        QCOMPARE(a->textInterface()->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
         QVERIFY(!editable.isReadOnly()); // enabled again: editable as before
         QVERIFY(byDesign.isReadOnly());  // read-only by design stays so
     }
