@@ -68,10 +68,12 @@ void DecayWindow::buildControls()
 
     b.label({QStringLiteral("Label1"), duration, {240, 240, 0, 0}, twelve});
     m_durationBox = b.textBox({QStringLiteral("Text1"), duration, {2520, 120, 975, 450}, centred});
-    b.label({QStringLiteral("Label3(0)"), QStringLiteral("s"), {3600, 240, 0, 0}, twelve});
+    b.label({QStringLiteral("Label3(0)"), QStringLiteral("s"), {3600, 240, 0, 0}, twelve,
+             QStringLiteral("s (durée d'observation)")});
     b.label({QStringLiteral("Label2"), halfLife, {4080, 240, 0, 0}, twelve});
     m_halfLifeBox = b.textBox({QStringLiteral("Text2"), halfLife, {6120, 120, 1095, 450}, centred});
-    b.label({QStringLiteral("Label3(1)"), QStringLiteral("s"), {7320, 240, 0, 0}, twelve});
+    b.label({QStringLiteral("Label3(1)"), QStringLiteral("s"), {7320, 240, 0, 0}, twelve,
+             QStringLiteral("s (demi-vie)")});
     QLabel* numberLabel = b.label({QStringLiteral("Label5"), number, {8160, 120, 2625, 540}, twoLines});
     QFont tighter = numberLabel->font();
     tighter.setLetterSpacing(QFont::PercentageSpacing, 98);
@@ -106,7 +108,9 @@ void DecayWindow::buildControls()
     m_remainingBox = b.textBox({QStringLiteral("Text4"), left, {12000, 8880, 1455, 450}, centredBold});
     m_remainingBox->setReadOnly(true); // shows N; never read
 
-    m_startButton = b.button({QStringLiteral("Command1"), kStart, {10440, 9480, 1815, 495}, sans(12, true)});
+    // Its caption says what the next press does; its name stays what it is.
+    m_startButton = b.button({QStringLiteral("Command1"), kStart, {10440, 9480, 1815, 495}, sans(12, true),
+                              QStringLiteral("Démarrer ou arrêter l'observation")});
     connect(m_startButton, &QPushButton::clicked, this, &DecayWindow::startOrStop);
 
     m_stepTimer = new Timer(this);
@@ -157,7 +161,6 @@ void DecayWindow::showCount() { m_remainingBox->setText(numberQText(m_state.nomb
 void DecayWindow::stopRun()
 {
     m_startButton->setText(kStart);
-    m_startButton->setAccessibleName(kStart);
     m_stepTimer->setEnabled(false);
 }
 
@@ -199,7 +202,6 @@ void DecayWindow::startOrStop()
         if (!m_state.parametresvalides)
             return;
         m_startButton->setText(kStop);
-        m_startButton->setAccessibleName(kStop);
         m_stepTimer->setEnabled(true);
     } else {
         stopRun(); // t, N and the nuclei are kept: "démarrer" resumes
@@ -235,11 +237,13 @@ void DecayWindow::fullRedraw()
     for (int i = 0; i <= 10; ++i) {
         SceneLabel* lx = m_timeTicks[size_t(i)];
         lx->setCaption(numberQText((i * s.dureeobservation) / 10));
+        lx->setAccessibleName(QStringLiteral("Graduation des temps :") + lx->text() + QStringLiteral(" s"));
         lx->show();
         const QSizeF sx = lx->designSize();
         lx->moveTo({xi(i) - sx.width() / 2, H - sx.height()});
         SceneLabel* ly = m_countTicks[size_t(i)];
         ly->setCaption(numberQText((i * s.nombreinitial) / 10));
+        ly->setAccessibleName(QStringLiteral("Graduation des noyaux :") + ly->text());
         ly->show();
         const QSizeF sy = ly->designSize();
         ly->moveTo({x0 / 2 - sy.width() / 2, yi(i) - sy.height() / 2});
