@@ -1,7 +1,14 @@
 // soravel-bench: Google Benchmark with a reporter that prints each figure as
 // a fraction of its budget. Runs offscreen.
+//
+// Exit status: 0 when every benchmark ran and every figure is within its
+// budget; 1 when a benchmark reported an error (state.SkipWithError) or a
+// figure is over its budget; 2 when no benchmark ran at all (a filter that
+// matches nothing, or an invalid one). The summary names every failure.
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/catalogue.h"
@@ -15,6 +22,16 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // An errored run carries no meaningful time; it must still show in
+            // the summary, once per benchmark even with repetitions.
+            if (run.error_occurred) {
+                const std::string name = run.benchmark_name();
+                const bool known = std::any_of(m_errors.begin(), m_errors.end(),
+                                               [&](const Error& e) { return e.name == name; });
+                if (!known)
+                    m_errors.push_back({name, run.error_message});
+                continue;
+            }
             if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median")
                 continue;
             const auto it = run.counters.find("budget_ms");
@@ -29,15 +46,31 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\n%-52s %12s %12s %9s\n", "benchmark", "measured ms", "budget ms", "fraction");
-        bool allWithin = true;
         for (const auto& l : m_lines) {
             const double f = l.ms / l.budget;
-            allWithin = allWithin && f <= 1.0;
+            const bool over = !(f <= 1.0); // a NaN figure is not within its budget
+            if (over)
+                m_over.push_back(l.name);
             std::printf("%-52s %12.4f %12.3f %8.1f%%%s\n", l.name.c_str(), l.ms, l.budget, 100.0 * f,
-                        f <= 1.0 ? "" : "  OVER BUDGET");
+                        over ? "  OVER BUDGET" : "");
         }
-        std::printf("%s\n", allWithin ? "every figure is within its budget" : "some figures are over budget");
+        for (const auto& e : m_errors)
+            std::printf("%-52s %12s %12s %9s  ERROR: %s\n", e.name.c_str(), "-", "-", "-", e.message.c_str());
+
+        if (m_errors.empty() && m_over.empty()) {
+            std::printf("every figure is within its budget\n");
+        } else {
+            std::printf("FAILED: %zu benchmark(s) in error, %zu figure(s) over budget\n", m_errors.size(),
+                        m_over.size());
+            for (const auto& e : m_errors)
+                std::printf("  error: %s (%s)\n", e.name.c_str(), e.message.c_str());
+            for (const auto& name : m_over)
+                std::printf("  over budget: %s\n", name.c_str());
+        }
+        std::fflush(stdout);
     }
+
+    bool failed() const { return !m_errors.empty() || !m_over.empty(); }
 
 private:
     struct Line {
@@ -45,7 +78,13 @@ private:
         double ms;
         double budget;
     };
+    struct Error {
+        std::string name;
+        std::string message;
+    };
     std::vector<Line> m_lines;
+    std::vector<Error> m_errors;
+    std::vector<std::string> m_over;
 };
 
 } // namespace
@@ -57,7 +96,11 @@ int main(int argc, char** argv)
     soravel::prepareApplication();
     benchmark::Initialize(&argc, argv);
     BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    if (ran == 0) {
+        std::fprintf(stderr, "no benchmark ran\n");
+        return 2;
+    }
+    return reporter.failed() ? 1 : 0;
 }

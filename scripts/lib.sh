@@ -23,9 +23,15 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
+# configure_and_build BUILD_DIR [--target TARGET]... [cmake options...]
+# Without --target, builds everything (every test and tool); with it, only
+# the named targets and what they depend on.
 configure_and_build() {
   local dir="$1"; shift
+  local targets=()
+  while [ "${1:-}" = "--target" ]; do
+    targets+=(--target "$2"); shift 2
+  done
   cmake -S "$(soravel_root)" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
 }
