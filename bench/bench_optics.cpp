@@ -1,5 +1,6 @@
 // The bench's full refresh, which runs at every click (and, with the
 // editing, at every drag event).
+#include <QAction>
 #include <QCheckBox>
 
 #include "app/catalogue.h"
@@ -16,16 +17,17 @@ namespace {
 struct FullBench {
     ScriptedDialogs script;
     BenchWindow w{*activityInfo(QStringLiteral("Bancoptique1"))};
+    Surface* table = w.findChild<Surface*>(QStringLiteral("Tableau"));
     explicit FullBench(QSize size)
     {
         w.load();
         w.resize(size);
         w.show();
         for (int i = 1; i <= 3; ++i)
-            w.checkLentille(i)->setChecked(true);
+            w.findChild<QCheckBox*>(QStringLiteral("Checklentille(%1)").arg(i))->setChecked(true);
         for (int n : {10, 24, 19, 7, 16, 6})
-            w.check(n)->setChecked(true);
-        w.option(QStringLiteral("Objetcentre"))->trigger();
+            w.findChild<QCheckBox*>(QStringLiteral("Check%1").arg(n))->setChecked(true);
+        w.findChild<QAction*>(QStringLiteral("Objetcentre"))->trigger();
     }
 };
 
@@ -41,11 +43,11 @@ void BM_fullRefresh(benchmark::State& state, QSize size)
 void BM_dragRefresh(benchmark::State& state, QSize size)
 {
     FullBench b(size);
-    SceneLabel* o2 = b.w.label(QStringLiteral("Olabel(2)"));
+    SceneLabel* o2 = b.table->findChild<SceneLabel*>(QStringLiteral("Olabel(2)"));
     double x = 600;
     for (auto _ : state) {
         x = x > 700 ? 600 : x + 1;
-        emit b.w.table()->dragOver(o2, QPointF(x, 100));
+        emit b.table->dragOver(o2, QPointF(x, 100));
     }
     bench::setBudgetMs(state, size.width() > 2000 ? 5.0 : 2.0);
 }
@@ -54,7 +56,7 @@ void BM_mouseMoveRedraw(benchmark::State& state)
 {
     FullBench b(QSize(1024, 768));
     for (auto _ : state)
-        emit b.w.table()->mouseMoved(Qt::NoButton, QPointF(300, 100));
+        emit b.table->mouseMoved(Qt::NoButton, QPointF(300, 100));
     bench::setBudgetMs(state, 1.5);
 }
 

@@ -18,12 +18,11 @@ Activity benchActivity()
     a.demos = {{QStringLiteral("bench-demo"),
                 QStringLiteral("two lenses, the eye, an ABC object, the screen, the axis and every display box"),
                 [](SuiteWindow* window) {
-                    auto* bench = qobject_cast<BenchWindow*>(window);
                     for (int i = 1; i <= 3; ++i)
-                        bench->checkLentille(i)->setChecked(true);
+                        window->findChild<QCheckBox*>(QStringLiteral("Checklentille(%1)").arg(i))->setChecked(true);
                     for (int n : {10, 19, 7, 24, 16, 6})
-                        bench->check(n)->setChecked(true);
-                    bench->option(QStringLiteral("Objetcentre"))->trigger();
+                        window->findChild<QCheckBox*>(QStringLiteral("Check%1").arg(n))->setChecked(true);
+                    window->findChild<QAction*>(QStringLiteral("Objetcentre"))->trigger();
                 }}};
     return a;
 }

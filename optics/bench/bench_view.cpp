@@ -1,13 +1,14 @@
 // The bench view: letters and marker points (step 9 of the full refresh) and
-// the figure (step 10). Metres map to Tableau pixels by px/py: the axis is the
-// surface's middle line whatever the vertical zoom; y grows downwards on the
-// surface and upwards on the bench.
-#include <QCheckBox>
+// the mouse measures; the figure itself (step 10) is BenchFigure's. Metres map
+// to Tableau pixels by px/py: the axis is the surface's middle line whatever
+// the vertical zoom; y grows downwards on the surface and upwards on the bench.
+#include "optics/bench/bench_view.h"
+
 #include <cmath>
 
-#include "optics/bench/bench_window.h"
-#include "optics/bench/model/rays.h"
-#include "shell/core/number_text.h"
+#include "shell/number_format.h"
+#include "shell/design_form.h"
+#include "shell/form_builder.h"
 #include "shell/surface.h"
 
 namespace soravel {
@@ -16,94 +17,272 @@ using namespace optics;
 
 namespace {
 const QColor kBlack(0, 0, 0);
-const QColor kYellow(255, 255, 0);
 constexpr int kMarkerWidth = 3; // px
 
 int sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+double width(const SceneLabel* l) { return l->designSize().width(); }
+double height(const SceneLabel* l) { return l->designSize().height(); }
+
+SceneLabel* addLetter(Surface* table, const QString& caption, const QString& name, const QFont& font)
+{
+    SceneLabel* l = table->addLabel(caption);
+    l->setObjectName(name);
+    l->setDesignFont(font);
+    l->hide();
+    return l;
+}
+
+// A label in a box on the surface's base colour (screen, retina, crystalline lens).
+SceneLabel* addBoxedLabel(Surface* table, const QString& caption, const QString& name)
+{
+    SceneLabel* l = addLetter(table, caption, name, fontOf(serif(8.25)));
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Base));
+    l->setPalette(p);
+    return l;
+}
+
+// Moves a letter; a full refresh shows what it places, the drag refresh
+// leaves visibility alone.
+void place(SceneLabel* l, double left, double top, bool drag)
+{
+    l->moveTo({left, top});
+    if (!drag)
+        l->show();
+}
 } // namespace
 
-void BenchWindow::marker(double x, double y)
+BenchView::BenchView(DesignForm* form, BenchState& state, QObject* parent) : QObject(parent), m_state(state)
 {
-    Surface& t = *m_tableau;
+    Look white;
+    white.face = Qt::white;
+    m_table = FormBuilder(form).surface({QStringLiteral("Tableau"), QStringLiteral("Banc d'optique"),
+                                         {0, 0, 15015, 5175}, white});
+    m_table->setCursor(Qt::CrossCursor);
+    buildLetters();
+    m_figure = std::make_unique<BenchFigure>(*m_table, m_state, *m_letters.direction);
+    connectMeasures();
+}
+
+void BenchView::buildLetters()
+{
+    Surface* t = m_table;
+    Letters& l = m_letters;
+    const QFont letter = fontOf(times(8.25, true));
+    l.a = addLetter(t, QStringLiteral("A"), QStringLiteral("Alabel"), letter);
+    l.b = addLetter(t, QStringLiteral("B"), QStringLiteral("Blabel"), letter);
+    l.c = addLetter(t, QStringLiteral("C"), QStringLiteral("Clabel"), letter);
+    for (int i = 1; i <= kElements; ++i) {
+        const QString n = QString::number(i);
+        const auto k = size_t(i);
+        l.centre[k] = addLetter(t, QStringLiteral("O") + n, QStringLiteral("Olabel(%1)").arg(i), letter);
+        l.objectFocus[k] = addLetter(t, QStringLiteral("F") + n, QStringLiteral("Flabel(%1)").arg(i), letter);
+        l.imageFocus[k] = addLetter(t, QStringLiteral("F'") + n, QStringLiteral("Fplabel(%1)").arg(i), letter);
+        l.imageA[k] = addLetter(t, QStringLiteral("A") + n, QStringLiteral("Aimagelabel(%1)").arg(i), letter);
+        l.imageB[k] = addLetter(t, QStringLiteral("B") + n, QStringLiteral("Bimagelabel(%1)").arg(i), letter);
+        l.imageC[k] = addLetter(t, QStringLiteral("C") + n, QStringLiteral("Cimagelabel(%1)").arg(i), letter);
+    }
+    for (int i = 0; i <= kNbGraduations; ++i)
+        l.graduation[size_t(i)] =
+            addLetter(t, QString(), QStringLiteral("gradulabel(%1)").arg(i), fontOf(serif(6, i == 0)));
+    l.screen = addBoxedLabel(t, QStringLiteral("Ecran "), QStringLiteral("ecranlabel"));
+    l.retina = addBoxedLabel(t, QStringLiteral("Rétine"), QStringLiteral("retinelabel"));
+    l.crystalline = addBoxedLabel(t, QStringLiteral("Cristallin"), QStringLiteral("cristallinLabel"));
+    l.direction = addLetter(t, QStringLiteral("Sens de propagation"), QStringLiteral("Senslabel"), fontOf(sans(9.75)));
+    l.readout = t->addReadout(QStringLiteral("curseur"));
+
+    // A, B, C, the screen and the centres are dragged (editing moves what
+    // they stand for); the letters that can be dragged say so with their own pointer.
+    for (int i = 1; i <= kElements; ++i) {
+        l.centre[size_t(i)]->setDraggable(true);
+        l.centre[size_t(i)]->setIndex(i);
+    }
+    for (SceneLabel* d : {l.a, l.b, l.c, l.screen})
+        d->setDraggable(true);
+    for (SceneLabel* d : {l.a, l.b, l.c, l.screen, l.centre[1], l.centre[2], l.centre[3]})
+        d->setCursor(Qt::OpenHandCursor);
+}
+
+void BenchView::connectMeasures()
+{
+    // The mouse on the surface measures; on the image letters and the focal
+    // points it shows their values.
+    connect(m_table, &Surface::mousePressed, this,
+            [this](Qt::MouseButtons, QPointF p) { showPointerMeasure(p, false); });
+    connect(m_table, &Surface::mouseMoved, this, [this](Qt::MouseButtons buttons, QPointF p) {
+        if (buttons == Qt::LeftButton)
+            showPointerMeasure(p, true);
+        else
+            m_letters.readout->hide();
+        m_figure->draw(); // over the surface as it is, without clearing
+    });
+    auto ended = [this] {
+        m_letters.readout->hide();
+        emit measureEnded();
+    };
+    connect(m_table, &Surface::mouseReleased, this, ended);
+    for (int i = 1; i <= kElements; ++i) {
+        const auto k = size_t(i);
+        for (SceneLabel* l : {m_letters.imageA[k], m_letters.imageB[k], m_letters.imageC[k], m_letters.objectFocus[k],
+                              m_letters.imageFocus[k]}) {
+            connect(l, &DraggableLabel::pressed, this, [this, l] { showLetterMeasure(l); });
+            connect(l, &DraggableLabel::released, this, ended);
+        }
+    }
+}
+
+void BenchView::load()
+{
+    const double H = m_table->scaleHeight();
+    // Just below the axis; the tops of O, F and F' never change afterwards.
+    for (int i = 1; i <= kElements; ++i) {
+        const auto k = size_t(i);
+        for (SceneLabel* l : {m_letters.centre[k], m_letters.objectFocus[k], m_letters.imageFocus[k],
+                              m_letters.imageA[k]})
+            l->moveTo({l->position().x(), H / 2 + height(l) / 4});
+    }
+    m_letters.a->moveTo({m_letters.a->position().x(), H / 2 + height(m_letters.a) / 4});
+    for (SceneLabel* g : m_letters.graduation) {
+        QPalette p = g->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        g->setPalette(p);
+    }
+}
+
+void BenchView::showPointerMeasure(QPointF p, bool moving)
+{
+    // Two blanks follow each "=" for a non-negative value (the number's own blank).
+    const Mapping m = mapping(m_state, m_table->scaleHeight());
+    const QString caption = QStringLiteral(" x = ") + roundedText(m.x(p.x()), 4) + QStringLiteral(" m") +
+                            QStringLiteral("    ") + QStringLiteral("y = ") + roundedText(m.y(p.y()), 4) +
+                            (moving ? QStringLiteral(" m ") : QStringLiteral(" m"));
+    m_table->showReadout(m_letters.readout, caption, p.x(), p.y());
+}
+
+void BenchView::showLetterMeasure(SceneLabel* letter)
+{
+    const BenchState& s = m_state;
+    const Letters& l = m_letters;
+    const double H = m_table->scaleHeight();
+    const Mapping m = mapping(s, H);
+    auto show = [this](const QString& caption, double F, double bottom) {
+        m_table->showReadout(m_letters.readout, caption, F, bottom);
+    };
+    for (int k = 1; k <= kElements; ++k) {
+        const auto j = size_t(k);
+        if (letter == l.imageA[j]) {
+            show(QStringLiteral(" x = ") + roundedText(s.ximage[j], 4) + QStringLiteral(" m "), m.px(s.ximage[j]),
+                 H / 2);
+        } else if (letter == l.imageB[j] || letter == l.imageC[j]) {
+            const double y = letter == l.imageB[j] ? s.yimage[j] : -s.yimage[j];
+            show(QStringLiteral(" y = ") + roundedText(y, 4) + QStringLiteral(" m "), m.px(s.ximage[j]),
+                 letter->position().y());
+        } else if (letter == l.objectFocus[j] || letter == l.imageFocus[j]) {
+            const double x = letter == l.objectFocus[j] ? s.positionlentille[j] - s.focale[j]
+                                                        : s.positionlentille[j] + s.focale[j];
+            show(QStringLiteral(" x = ") + roundedText(x, 3) + QStringLiteral(" m "), m.px(x), H / 2);
+        }
+    }
+}
+
+void BenchView::redraw()
+{
+    hideLetters();
+    m_table->cls();
+    placeLabelsAndMarkers(false);
+    m_figure->draw();
+}
+
+void BenchView::dragRedraw()
+{
+    m_table->cls();
+    placeLabelsAndMarkers(true);
+    m_figure->draw();
+}
+
+void BenchView::hideLetters()
+{
+    const Letters& l = m_letters;
+    for (int i = 0; i < kNbGraduations; ++i)
+        l.graduation[size_t(i)]->hide();
+    for (int i = 1; i <= kElements; ++i) {
+        const auto k = size_t(i);
+        for (SceneLabel* d : {l.centre[k], l.objectFocus[k], l.imageFocus[k], l.imageA[k], l.imageB[k], l.imageC[k]})
+            d->hide();
+    }
+    for (SceneLabel* d : {l.a, l.b, l.c, l.screen, l.retina, l.crystalline})
+        d->hide();
+}
+
+void BenchView::marker(double x, double y)
+{
+    Surface& t = *m_table;
     const int width = t.drawWidth();
     t.setDrawWidth(kMarkerWidth);
     t.pset(x, y, kBlack);
     t.setDrawWidth(width);
 }
 
-void BenchWindow::drawRays(RayGroup group)
+void BenchView::placeObjectLetterTops()
 {
-    Surface& t = *m_tableau;
-    t.setDrawWidth(1);
-    t.setDrawStyle(DrawStyle::Solid);
-    for (const RaySegment& seg : traceRays(m_state, group, t.scaleWidth(), t.scaleHeight())) {
-        const Rgb c = couleurrayon(m_state, seg.colour);
-        const QColor colour(c.r, c.g, c.b);
-        t.setForeColor(colour);
-        t.setDrawStyle(seg.dotted ? DrawStyle::Dotted : DrawStyle::Solid);
-        t.line(seg.p1.x, seg.p1.y, seg.p2.x, seg.p2.y);
-        if (seg.arrow) {
-            const double mx = (seg.p1.x + seg.p2.x) / 2;
-            const double my = (seg.p1.y + seg.p2.y) / 2;
-            t.line(mx, my, seg.wing1.x, seg.wing1.y);
-            t.line(mx, my, seg.wing2.x, seg.wing2.y);
-        }
-    }
-    t.setDrawStyle(DrawStyle::Solid);
-}
-
-void BenchWindow::placeObjectLetterTops()
-{
-    // A's letter goes on the side of the axis opposite to B; C mirrors B.
     const BenchState& s = m_state;
-    const double H = m_tableau->scaleHeight();
+    const Letters& l = m_letters;
+    const double H = m_table->scaleHeight();
     const int sg = sign(s.tailleAB);
     const double yB = mapping(s, H).py(s.tailleAB);
     const double yC = H / 2 + s.echellehauteur * s.tailleAB;
-    auto top = [](SceneLabel* l, double y) { l->moveTo({l->position().x(), y}); };
-    top(m_alabel, sg > 0 ? H / 2 + 3 : H / 2 - m_alabel->designSize().height());
-    top(m_blabel, s.tailleAB >= 0 ? yB - m_blabel->designSize().height() : yB + 3);
-    top(m_clabel, sg > 0 ? yC + 3 : yC - m_clabel->designSize().height());
+    auto top = [](SceneLabel* d, double y) { d->moveTo({d->position().x(), y}); };
+    top(l.a, sg > 0 ? H / 2 + 3 : H / 2 - height(l.a));
+    top(l.b, s.tailleAB >= 0 ? yB - height(l.b) : yB + 3);
+    top(l.c, sg > 0 ? yC + 3 : yC - height(l.c));
 }
 
-void BenchWindow::placeLabelsAndMarkers(bool drag)
+void BenchView::placeLabelsAndMarkers(bool drag)
 {
     const BenchState& s = m_state;
     const BenchBoxes& b = s.boxes;
-    const double W = m_tableau->scaleWidth();
-    const double H = m_tableau->scaleHeight();
+    const Letters& l = m_letters;
+    const double W = m_table->scaleWidth();
+    const double H = m_table->scaleHeight();
     const Mapping m = mapping(s, H);
-    auto width = [](const SceneLabel* l) { return l->designSize().width(); };
-    auto height = [](const SceneLabel* l) { return l->designSize().height(); };
-    // A full refresh shows what it places; the drag refresh leaves visibility alone.
-    auto place = [drag](SceneLabel* l, double left, double top) {
-        l->moveTo({left, top});
-        if (!drag)
-            l->show();
-    };
 
     if (b.check24 && !drag)
-        place(m_ecranlabel, s.limiteecran, std::max(H / 2 - s.echellehauteur * kHauteurVue / 2, 0.0));
+        place(l.screen, s.limiteecran, std::max(H / 2 - s.echellehauteur * kHauteurVue / 2, 0.0), drag);
 
     if (b.checklentille[3]) {
-        const double retineTop = drag ? m_retinelabel->position().y()
-                                      : H / 2 - s.echellehauteur * kHauteurVue / 4 - height(m_retinelabel);
-        m_retinelabel->moveTo({m.px(s.positionlentille[3] + s.distanceretine), retineTop});
-        m_retinelabel->show();
-        m_cristallinlabel->moveTo({m.px(s.positionlentille[3]),
-                                   H / 2 - s.echellehauteur * s.rayonbord[3] - height(m_cristallinlabel)});
-        m_cristallinlabel->show();
+        const double retineTop = drag ? l.retina->position().y()
+                                      : H / 2 - s.echellehauteur * kHauteurVue / 4 - height(l.retina);
+        l.retina->moveTo({m.px(s.positionlentille[3] + s.distanceretine), retineTop});
+        l.retina->show();
+        l.crystalline->moveTo({m.px(s.positionlentille[3]),
+                               H / 2 - s.echellehauteur * s.rayonbord[3] - height(l.crystalline)});
+        l.crystalline->show();
     }
 
     if (b.check19 && b.check7 && !drag) {
         for (int i = 0; i < kNbGraduations; ++i) {
-            SceneLabel* g = m_gradulabel[size_t(i)];
-            g->setCaption(QString::fromStdString(
-                numberText(roundHalfEven(s.xmin + i * (s.xmax - s.xmin) / kNbGraduations, 3))));
-            place(g, W * i / kNbGraduations - width(g) / 2, 41 * H / 80);
+            SceneLabel* g = l.graduation[size_t(i)];
+            g->setCaption(roundedText(s.xmin + i * (s.xmax - s.xmin) / kNbGraduations, 3));
+            place(g, W * i / kNbGraduations - width(g) / 2, 41 * H / 80, drag);
         }
     }
 
+    placeElementLetters(drag);
+    if (b.check10 && b.check8)
+        placeObjectLetters(drag);
+    if (s.objetpresent() && s.rayonsdemandes())
+        placeImageLetters(drag);
+}
+
+void BenchView::placeElementLetters(bool drag)
+{
+    const BenchState& s = m_state;
+    const BenchBoxes& b = s.boxes;
+    const Letters& l = m_letters;
+    const double H = m_table->scaleHeight();
+    const Mapping m = mapping(s, H);
     for (int i = 1; i <= kElements; ++i) {
         const auto k = size_t(i);
         if (!b.checklentille[k])
@@ -111,185 +290,72 @@ void BenchWindow::placeLabelsAndMarkers(bool drag)
         const double O = s.positionlentille[k];
         const double f = s.focale[k];
         // These three letters keep the top set at load, just below the axis.
-        auto atAxis = [&](SceneLabel* l, double x) {
-            place(l, m.px(x) + width(l) / 4, l->position().y());
+        auto atAxis = [&](SceneLabel* d, double x) {
+            place(d, m.px(x) + width(d) / 4, d->position().y(), drag);
             marker(m.px(x), H / 2);
         };
         if (b.check11)
-            atAxis(m_olabel[k], O);
+            atAxis(l.centre[k], O);
         if (b.check12)
-            atAxis(m_flabel[k], O - f);
+            atAxis(l.objectFocus[k], O - f);
         if (b.check13)
-            atAxis(m_fplabel[k], O + f);
-    }
-
-    if (b.check10 && b.check8) {
-        const double xA = m.px(s.abscisseA);
-        const double yB = m.py(s.tailleAB);
-        const double yC = H / 2 + s.echellehauteur * s.tailleAB;
-        if (!drag) { // while dragging, the drag-over step moves these letters itself
-            const double left = xA - width(m_alabel) / 2;
-            for (SceneLabel* l : {m_alabel, m_blabel, m_clabel})
-                l->moveTo({left, l->position().y()});
-            placeObjectLetterTops();
-            m_alabel->show();
-            m_blabel->show();
-            if (s.objetABC)
-                m_clabel->show();
-        }
-        marker(xA, H / 2);
-        marker(xA, yB);
-        if (s.objetABC)
-            marker(xA, yC);
-    }
-
-    if (s.objetpresent() && s.rayonsdemandes()) {
-        for (int j = 1; j <= std::min(3, s.nbelements); ++j) {
-            const auto k = size_t(j);
-            if (!(std::abs(s.ximage[k]) < kDistanceInfinie))
-                continue;
-            const double xj = m.px(s.ximage[k]);
-            const double yj = s.yimage[k];
-            const int sg = sign(yj);
-            const double left = xj - width(m_aimagelabel[k]) / 2;
-            if (b.check20[k]) {
-                place(m_aimagelabel[k], left, sg > 0 ? H / 2 + 3 : H / 2 - height(m_aimagelabel[k]));
-                marker(xj, H / 2);
-            }
-            if (b.check9[k]) {
-                const double yB = m.py(yj);
-                place(m_bimagelabel[k], left, sg >= 0 ? yB - height(m_bimagelabel[k]) : yB + 3);
-                marker(xj, yB);
-            }
-            if (s.objetABC && b.check21[k]) {
-                const double yC = H / 2 + s.echellehauteur * yj;
-                place(m_cimagelabel[k], left, sg > 0 ? yC + 3 : yC - height(m_cimagelabel[k]));
-                marker(xj, yC);
-            }
-        }
+            atAxis(l.imageFocus[k], O + f);
     }
 }
 
-void BenchWindow::drawFigure()
+void BenchView::placeObjectLetters(bool drag)
 {
-    BenchState& s = m_state;
-    const BenchBoxes& b = s.boxes;
-    Surface& t = *m_tableau;
-    const double W = t.scaleWidth();
-    const double H = t.scaleHeight();
+    const BenchState& s = m_state;
+    const Letters& l = m_letters;
+    const double H = m_table->scaleHeight();
     const Mapping m = mapping(s, H);
     const double xA = m.px(s.abscisseA);
-    const int sg = sign(s.tailleAB);
     const double yB = m.py(s.tailleAB);
     const double yC = H / 2 + s.echellehauteur * s.tailleAB;
-
-    t.setForeColor(kBlack);
-    t.setDrawWidth(1);
-    t.setDrawStyle(DrawStyle::Solid);
-
-    if (b.check19) {
-        for (int i = 0; i < kNbGraduations; ++i)
-            t.line(W * i / kNbGraduations, 41 * H / 80, W * i / kNbGraduations, 39 * H / 80);
-        t.line(0, H / 2, W, H / 2);
-        t.line(W, H / 2, W - 8, H / 2 + 8);
-        t.line(W, H / 2, W - 8, H / 2 - 8);
-        const double ws = m_senslabel->designSize().width();
-        const double y = 0.95 * H;
-        t.setDrawWidth(2);
-        t.line(1.1 * ws, y, 1.5 * ws, y, kYellow);
-        t.line(1.5 * ws, y, 1.5 * ws - 8, y + 8, kYellow);
-        t.line(1.5 * ws, y, 1.5 * ws - 8, y - 8, kYellow);
-        m_senslabel->moveTo({0, y - m_senslabel->designSize().height() / 2});
+    if (!drag) { // while dragging, the drag-over step moves these letters itself
+        const double left = xA - width(l.a) / 2;
+        for (SceneLabel* d : {l.a, l.b, l.c})
+            d->moveTo({left, d->position().y()});
+        placeObjectLetterTops();
+        l.a->show();
+        l.b->show();
+        if (s.objetABC)
+            l.c->show();
     }
-    m_senslabel->setVisible(b.check19);
+    marker(xA, H / 2);
+    marker(xA, yB);
+    if (s.objetABC)
+        marker(xA, yC);
+}
 
-    if (b.check10) {
-        t.setForeColor(kBlack);
-        t.setDrawWidth(2);
-        t.line(xA, H / 2, xA, yB);
-        if (s.tailleAB != 0) {
-            t.line(xA, yB, xA - 5, yB + 8 * sg);
-            t.line(xA, yB, xA + 5, yB + 8 * sg);
-        }
-    }
-
-    if (b.check24) {
-        t.setForeColor(kBlack);
-        t.setDrawWidth(3);
-        const double X = m.px(s.positionecran);
-        t.line(X, H / 2 - s.echellehauteur * kHauteurVue / 2, X, H / 2 + s.echellehauteur * kHauteurVue / 2);
-    }
-
-    if (b.checklentille[3]) {
-        t.setForeColor(QColor(kGrisRetine, kGrisRetine, kGrisRetine));
-        t.setDrawWidth(3);
-        const double X = m.px(s.positionlentille[3] + s.distanceretine);
-        t.line(X, H / 2 - s.echellehauteur * kHauteurVue / 4, X, H / 2 + s.echellehauteur * kHauteurVue / 4);
-    }
-
-    drawRays(RayGroup::AB); // leaves the draw width at 1
-
-    // Image arrows: the shaft is dotted for a virtual image (before its element).
-    auto imageArrows = [&](bool ofC) {
-        t.setForeColor(kBlack);
-        for (int j = 1; j <= s.nbelements; ++j) {
-            const auto k = size_t(j);
-            t.setDrawStyle(s.ximage[k] < s.xtri[k] ? DrawStyle::Dotted : DrawStyle::Solid);
-            const double xj = m.px(s.ximage[k]);
-            const double yj = s.yimage[k];
-            const int sj = sign(yj);
-            const double tip = ofC ? H / 2 + s.echellehauteur * yj : m.py(yj);
-            const int dir = ofC ? -sj : sj;
-            if (yj != 0 && std::abs(xj) < kDistanceInfinie * s.echellebanc &&
-                std::abs(tip) < kDistanceInfinie * s.echellehauteur) {
-                t.line(xj, H / 2, xj, tip);
-                t.line(xj, tip, xj - 8, tip + 8 * dir);
-                t.line(xj, tip, xj + 8, tip + 8 * dir);
-            }
-        }
-        t.setDrawStyle(DrawStyle::Solid);
-    };
-    if (b.check15 && s.objetpresent())
-        imageArrows(false);
-
-    // Lens symbols, over the rays: arrowheads outwards for a converging lens,
-    // inwards for a diverging one; a lens of focal length 0 keeps the sign of
-    // the previous refresh at its sorted place.
-    t.setForeColor(kBlack);
-    t.setDrawWidth(2);
-    for (int j = 1; j <= s.nbelements; ++j) {
+void BenchView::placeImageLetters(bool drag)
+{
+    const BenchState& s = m_state;
+    const BenchBoxes& b = s.boxes;
+    const Letters& l = m_letters;
+    const double H = m_table->scaleHeight();
+    const Mapping m = mapping(s, H);
+    for (int j = 1; j <= std::min(3, s.nbelements); ++j) {
         const auto k = size_t(j);
-        if (s.focaletri[k] > 0)
-            s.signetri[k] = 1;
-        else if (s.focaletri[k] < 0)
-            s.signetri[k] = -1;
-        const int N = s.signetri[k];
-        const double xL = m.px(s.xtri[k]);
-        const double yT = H / 2 - s.echellehauteur * s.rayontri[k];
-        const double yb = H / 2 + s.echellehauteur * s.rayontri[k];
-        t.line(xL, yT, xL, yb);
-        if (N != 0) {
-            t.line(xL, yT, xL - 8 * N, yT + 8 * N);
-            t.line(xL, yT, xL + 8 * N, yT + 8 * N);
-            t.line(xL, yb, xL - 8 * N, yb - 8 * N);
-            t.line(xL, yb, xL + 8 * N, yb - 8 * N);
+        if (!(std::abs(s.ximage[k]) < kDistanceInfinie))
+            continue;
+        const double xj = m.px(s.ximage[k]);
+        const double yj = s.yimage[k];
+        const int sg = sign(yj);
+        const double left = xj - width(l.imageA[k]) / 2;
+        if (b.check20[k]) {
+            place(l.imageA[k], left, sg > 0 ? H / 2 + 3 : H / 2 - height(l.imageA[k]), drag);
+            marker(xj, H / 2);
         }
-    }
-
-    if (s.objetABC) {
-        if (b.check10) {
-            t.setForeColor(kBlack);
-            t.setDrawWidth(2);
-            t.line(xA, H / 2, xA, yC);
-            if (s.tailleAB != 0) {
-                t.line(xA, yC, xA - 5, yC - 8 * sg);
-                t.line(xA, yC, xA + 5, yC - 8 * sg);
-            }
+        if (b.check9[k]) {
+            const double yB = m.py(yj);
+            place(l.imageB[k], left, sg >= 0 ? yB - height(l.imageB[k]) : yB + 3, drag);
+            marker(xj, yB);
         }
-        drawRays(RayGroup::C);
-        if (b.check15 && s.objetpresent() && s.rayonsdemandes()) {
-            t.setDrawWidth(1);
-            imageArrows(true);
+        if (s.objetABC && b.check21[k]) {
+            const double yC = H / 2 + s.echellehauteur * yj;
+            place(l.imageC[k], left, sg > 0 ? yC + 3 : yC - height(l.imageC[k]), drag);
+            marker(xj, yC);
         }
     }
 }

@@ -1,6 +1,7 @@
 // Editing the bench: buttons and their guards, "VALIDATION", measuring with
 // the mouse, dragging letters, and scheme files (golden bytes, round trip,
 // refused files).
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -10,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/catalogue.h"
 #include "optics/bench/bench_window.h"
 #include "shell/surface.h"
+#include "tests/support/window_fixture.h"
 
 using namespace soravel;
 using soravel::optics::BenchState;
@@ -20,23 +21,28 @@ using soravel::optics::Scheme;
 
 namespace {
 
-struct Fixture {
-    ScriptedDialogs script;
-    BenchWindow window{*activityInfo(QStringLiteral("Bancoptique1"))};
-    Fixture()
+struct Fixture : test::WindowFixture<BenchWindow> {
+    Surface& table;
+    Fixture() : WindowFixture(QStringLiteral("Bancoptique1")), table(recorded(QStringLiteral("Tableau")))
     {
-        window.load();
-        window.resize(1024, 768);
-        window.show();
-        window.table()->setRecording(true);
+        show({1024, 768});
     }
-    void click(const char* name) { window.button(QString::fromLatin1(name))->click(); }
+    // Controls by their names: check(19) is "Check19", check("Check9", 2) is "Check9(2)".
+    QCheckBox* check(int n) const { return find<QCheckBox>(QStringLiteral("Check%1").arg(n)); }
+    QCheckBox* check(const char* name, int i) const { return find<QCheckBox>(indexed(name, i)); }
+    QLineEdit* text(const char* name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
+    QLineEdit* text(const char* name, int i) const { return find<QLineEdit>(indexed(name, i)); }
+    QComboBox* precisionList() const { return find<QComboBox>(QStringLiteral("Comboxpas")); }
+    QPushButton* button(const char* name) const { return find<QPushButton>(QString::fromLatin1(name)); }
+    QAction* action(const char* name) const { return find<QAction>(QString::fromLatin1(name)); }
+    SceneLabel* label(const QString& name) const { return find<SceneLabel>(name); }
+    static QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+    void click(const char* name) { button(name)->click(); }
     void clicks(const char* name, int n)
     {
         for (int i = 0; i < n; ++i)
             click(name);
     }
-    const BenchState& s() const { return window.state(); }
 };
 
 // The golden scheme of the bench after load with "Lentille 1" ticked, built by
@@ -110,23 +116,23 @@ private slots:
     void buttons()
     {
         Fixture f;
-        BenchWindow& w = f.window;
-        w.checkLentille(1)->setChecked(true);
+        BenchWindow& w = f.window();
+        f.check("Checklentille", 1)->setChecked(true);
         f.click("plusfoc(1)");
-        QCOMPARE(w.tfocale(1)->text(), QStringLiteral(" .22"));
+        QCOMPARE(f.text("tfocale", 1)->text(), QStringLiteral(" .22"));
         f.clicks("moinspos(1)", 10);
-        QCOMPARE(w.position(1)->text(), QStringLiteral("-.2"));
+        QCOMPARE(f.text("position", 1)->text(), QStringLiteral("-.2"));
         f.click("moinsrayonl(1)");
-        QCOMPARE(w.rayonLentille(1)->text(), QStringLiteral(" .09"));
+        QCOMPARE(f.text("Rayonlentille", 1)->text(), QStringLiteral(" .09"));
 
         // The eye at its defaults: "+" changes nothing, "-" stops above half the distance.
-        w.checkLentille(3)->setChecked(true);
+        f.check("Checklentille", 3)->setChecked(true);
         f.click("plusfoc(3)");
-        QCOMPARE(w.tfocale(3)->text(), QStringLiteral(" .125"));
+        QCOMPARE(f.text("tfocale", 3)->text(), QStringLiteral(" .125"));
         f.click("moinsfoc(3)");
-        QCOMPARE(w.tfocale(3)->text(), QStringLiteral(" .105"));
+        QCOMPARE(f.text("tfocale", 3)->text(), QStringLiteral(" .105"));
         f.clicks("moinsfoc(3)", 5);
-        QCOMPARE(w.tfocale(3)->text(), QStringLiteral(" .065"));
+        QCOMPARE(f.text("tfocale", 3)->text(), QStringLiteral(" .065"));
 
         // The retina distance never goes below 0: the step is undone.
         w.mutableState().distanceretine = 0.01f;
@@ -142,25 +148,25 @@ private slots:
     void inclination()
     {
         Fixture f;
-        BenchWindow& w = f.window;
-        QVERIFY(!w.button(QStringLiteral("Command2"))->isEnabled());
-        w.check(17)->setChecked(true);
-        QCOMPARE(w.tetaText()->text(), QStringLiteral(" .1"));
+        BenchWindow& w = f.window();
+        QVERIFY(!f.button("Command2")->isEnabled());
+        f.check(17)->setChecked(true);
+        QCOMPARE(f.text("tetaText")->text(), QStringLiteral(" .1"));
         f.click("Command2");
-        QCOMPARE(w.tetaText()->text(), QStringLiteral(" .11"));
+        QCOMPARE(f.text("tetaText")->text(), QStringLiteral(" .11"));
         QCOMPARE(w.state().tailleAB, 110.0);
     }
 
     void precisionList()
     {
         Fixture f;
-        BenchWindow& w = f.window;
-        w.checkLentille(1)->setChecked(true);
-        QCOMPARE(w.comboxpas()->count(), 3);
-        emit w.comboxpas()->activated(0);
+        BenchWindow& w = f.window();
+        f.check("Checklentille", 1)->setChecked(true);
+        QCOMPARE(f.precisionList()->count(), 3);
+        emit f.precisionList()->activated(0);
         QCOMPARE(w.state().precision, 0.2);
         f.click("plusfoc(1)");
-        QCOMPARE(w.tfocale(1)->text(), QStringLiteral(" .4"));
+        QCOMPARE(f.text("tfocale", 1)->text(), QStringLiteral(" .4"));
     }
 
     void validation_data()
@@ -177,32 +183,32 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(double, position);
         Fixture f;
-        BenchWindow& w = f.window;
-        w.checkLentille(1)->setChecked(true);
+        BenchWindow& w = f.window();
+        f.check("Checklentille", 1)->setChecked(true);
         w.mutableState().positionlentille[1] = 0.3;
-        w.position(1)->setText(typed);
-        QTest::keyClick(w.position(1), Qt::Key_Return); // the default button
+        f.text("position", 1)->setText(typed);
+        QTest::keyClick(f.text("position", 1), Qt::Key_Return); // the default button
         QCOMPARE(w.state().positionlentille[1], position);
     }
 
     void validationKeepsAPossibleView()
     {
         Fixture f;
-        BenchWindow& w = f.window;
-        w.check(19)->setChecked(true);
-        w.xminText()->setText(QStringLiteral("2"));
-        w.xmaxText()->setText(QStringLiteral("2"));
+        BenchWindow& w = f.window();
+        f.check(19)->setChecked(true);
+        f.text("Xmintext")->setText(QStringLiteral("2"));
+        f.text("Xmaxtext")->setText(QStringLiteral("2"));
         f.click("valider");
         QCOMPARE(w.state().xmin, -1.0);
         QCOMPARE(w.state().xmax, 1.0);
-        w.xminText()->setText(QStringLiteral("-2"));
-        w.xmaxText()->setText(QStringLiteral("3"));
+        f.text("Xmintext")->setText(QStringLiteral("-2"));
+        f.text("Xmaxtext")->setText(QStringLiteral("3"));
         f.click("valider");
         QCOMPARE(w.state().echellebanc, 997 / 5.0);
-        QCOMPARE(w.comboxpas()->itemText(0), QStringLiteral(" .5"));
+        QCOMPARE(f.precisionList()->itemText(0), QStringLiteral(" .5"));
         // The eye's focal length never exceeds the retina distance.
-        w.checkLentille(3)->setChecked(true);
-        w.tfocale(3)->setText(QStringLiteral("0.3"));
+        f.check("Checklentille", 3)->setChecked(true);
+        f.text("tfocale", 3)->setText(QStringLiteral("0.3"));
         f.click("valider");
         QCOMPARE(w.state().focale[3], double(0.125f));
     }
@@ -210,9 +216,9 @@ private slots:
     void measureWithTheMouse()
     {
         Fixture f;
-        BenchWindow& w = f.window;
-        Surface* t = w.table();
-        SceneLabel* curseur = w.label(QStringLiteral("curseur"));
+        BenchWindow& w = f.window();
+        Surface* t = &f.table;
+        SceneLabel* curseur = f.label(QStringLiteral("curseur"));
         emit t->mousePressed(Qt::RightButton, QPointF(t->scaleWidth() / 2, t->scaleHeight() / 2));
         QCOMPARE(curseur->text(), QStringLiteral(" x =  0 m    y =  0 m"));
         QVERIFY(curseur->isVisibleTo(&w));
@@ -223,7 +229,7 @@ private slots:
         emit t->mouseMoved(Qt::NoButton, QPointF(10, 10));
         QVERIFY(!curseur->isVisibleTo(&w));
         // A move redraws the figure over itself, without clearing.
-        w.check(19)->setChecked(true);
+        f.check(19)->setChecked(true);
         t->clearOperations();
         emit t->mouseMoved(Qt::NoButton, QPointF(10, 10));
         QVERIFY(!t->operations().empty());
@@ -234,47 +240,47 @@ private slots:
     void measureALetter()
     {
         Fixture f;
-        BenchWindow& w = f.window;
-        w.checkLentille(1)->setChecked(true);
-        w.check(10)->setChecked(true);
-        w.check(4)->setChecked(true);
-        w.check20(1)->setChecked(true);
-        SceneLabel* a1 = w.label(QStringLiteral("Aimagelabel(1)"));
+        BenchWindow& w = f.window();
+        f.check("Checklentille", 1)->setChecked(true);
+        f.check(10)->setChecked(true);
+        f.check(4)->setChecked(true);
+        f.check("Check20", 1)->setChecked(true);
+        SceneLabel* a1 = f.label(QStringLiteral("Aimagelabel(1)"));
         QVERIFY(a1->isVisibleTo(&w));
         QTest::mousePress(a1, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(w.label(QStringLiteral("curseur"))->text(), QStringLiteral(" x =  .3333 m "));
+        QCOMPARE(f.label(QStringLiteral("curseur"))->text(), QStringLiteral(" x =  .3333 m "));
         QTest::mouseRelease(a1, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!w.label(QStringLiteral("curseur"))->isVisibleTo(&w));
-        QTest::mousePress(w.label(QStringLiteral("Flabel(1)")), Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(w.label(QStringLiteral("curseur"))->text(), QStringLiteral(" x = -.2 m "));
+        QVERIFY(!f.label(QStringLiteral("curseur"))->isVisibleTo(&w));
+        QTest::mousePress(f.label(QStringLiteral("Flabel(1)")), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(f.label(QStringLiteral("curseur"))->text(), QStringLiteral(" x = -.2 m "));
     }
 
     void dragging()
     {
         Fixture f;
-        BenchWindow& w = f.window;
-        Surface* t = w.table();
+        BenchWindow& w = f.window();
+        Surface* t = &f.table;
         const BenchState& s = w.state();
-        w.checkLentille(3)->setChecked(true);
-        w.check(10)->setChecked(true);
+        f.check("Checklentille", 3)->setChecked(true);
+        f.check(10)->setChecked(true);
         // "O3" moves the crystalline lens and the retina together.
-        auto* o3 = w.label(QStringLiteral("Olabel(3)"));
+        auto* o3 = f.label(QStringLiteral("Olabel(3)"));
         QVERIFY(o3->isDraggable());
         emit t->dragOver(o3, QPointF(600, 100));
         const double x3 = s.xmin + (600 + o3->designSize().width() / 2) / s.echellebanc;
         QCOMPARE(s.positionlentille[3], x3);
-        QCOMPARE(w.label(QStringLiteral("retinelabel"))->position().x(),
+        QCOMPARE(f.label(QStringLiteral("retinelabel"))->position().x(),
                  s.echellebanc * (x3 + s.distanceretine - s.xmin));
-        QCOMPARE(w.position(3)->text(), QString::fromStdString(" .") + QString::number(std::lround(x3 * 1000)));
+        QCOMPARE(f.text("position", 3)->text(), QString::fromStdString(" .") + QString::number(std::lround(x3 * 1000)));
         // "A" and "B" by the formulas.
-        auto* a = w.label(QStringLiteral("Alabel"));
+        auto* a = f.label(QStringLiteral("Alabel"));
         emit t->dragOver(a, QPointF(200, 170));
         QCOMPARE(s.abscisseA, s.xmin + (200 + a->designSize().width() / 2) / s.echellebanc);
         QCOMPARE(a->position().x(), 200.0);
-        emit t->dragOver(w.label(QStringLiteral("Blabel")), QPointF(200, 100));
+        emit t->dragOver(f.label(QStringLiteral("Blabel")), QPointF(200, 100));
         QCOMPARE(s.tailleAB, (t->scaleHeight() / 2 - 100) / s.echellehauteur);
         // The drag refresh hides nothing: the graduations stay as they were.
-        QVERIFY(!w.label(QStringLiteral("gradulabel(0)"))->isVisibleTo(&w));
+        QVERIFY(!f.label(QStringLiteral("gradulabel(0)"))->isVisibleTo(&w));
     }
 
     void goldenFile()
@@ -282,9 +288,9 @@ private slots:
         Fixture f;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("schema.opt"));
-        f.window.checkLentille(1)->setChecked(true);
+        f.check("Checklentille", 1)->setChecked(true);
         f.script.texts = {path};
-        QAction* save = f.window.findChild<QAction*>(QStringLiteral("enregistre"));
+        QAction* save = f.action("enregistre");
         save->trigger();
         QCOMPARE(f.script.asked.at(0).kind, ScriptedDialogs::Question::Save);
         QCOMPARE(f.script.asked.at(0).text, QStringLiteral("*.opt (*.opt)"));
@@ -294,26 +300,26 @@ private slots:
     void saveThenOpen()
     {
         Fixture f;
-        BenchWindow& w = f.window;
+        BenchWindow& w = f.window();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cours"));
         for (int i = 1; i <= 2; ++i)
-            w.checkLentille(i)->setChecked(true);
+            f.check("Checklentille", i)->setChecked(true);
         for (int n : {10, 24, 19, 7, 6, 15})
-            w.check(n)->setChecked(true);
-        w.button(QStringLiteral("plusky"))->click();
+            f.check(n)->setChecked(true);
+        f.button("plusky")->click();
         const Scheme before = w.currentScheme();
-        Surface* t = w.table();
+        Surface* t = &f.table;
         t->clearOperations();
         w.fullRefresh();
         const std::vector<SurfaceOp> figure = t->operations();
 
         f.script.texts = {path, path};
-        w.findChild<QAction*>(QStringLiteral("enregistre"))->trigger();
+        f.action("enregistre")->trigger();
         QVERIFY(QFile::exists(path)); // exactly the typed name: no extension added
         QVERIFY(!QFile::exists(path + QStringLiteral(".opt")));
         w.resetBench();
-        w.findChild<QAction*>(QStringLiteral("Ouvri"))->trigger();
+        f.action("Ouvri")->trigger();
         QCOMPARE(w.currentScheme().boxes, before.boxes);
         t->clearOperations();
         w.fullRefresh();
@@ -331,39 +337,39 @@ private slots:
         const QString objectOnly = dir.filePath(QStringLiteral("objet.opt"));
         {
             Fixture f;
-            f.window.checkLentille(1)->setChecked(true);
-            f.window.check(17)->setChecked(true);
+            f.check("Checklentille", 1)->setChecked(true);
+            f.check(17)->setChecked(true);
             f.clicks("Command2", 2); // inclinaison 0.12
             f.script.texts = {infinity};
-            f.window.findChild<QAction*>(QStringLiteral("enregistre"))->trigger();
-            f.window.check(17)->setChecked(false);
-            f.window.check(10)->setChecked(true);
-            f.window.check(8)->setChecked(false);
+            f.action("enregistre")->trigger();
+            f.check(17)->setChecked(false);
+            f.check(10)->setChecked(true);
+            f.check(8)->setChecked(false);
             f.script.texts = {objectOnly};
-            f.window.findChild<QAction*>(QStringLiteral("enregistre"))->trigger();
+            f.action("enregistre")->trigger();
         }
         Fixture f;
-        BenchWindow& w = f.window;
+        BenchWindow& w = f.window();
         w.mutableState().distanceretine = 0.2f;
         w.mutableState().precision = 0.002;
-        w.option(QStringLiteral("Objetcentre"))->trigger();
-        w.check21(1)->setChecked(true);
+        f.action("Objetcentre")->trigger();
+        f.check("Check21", 1)->setChecked(true);
         f.script.texts = {infinity};
-        w.findChild<QAction*>(QStringLiteral("Ouvri"))->trigger();
+        f.action("Ouvri")->trigger();
         QCOMPARE(w.state().abscisseA, -1000.0);
         QCOMPARE(w.state().tailleAB, double(120.0f));
-        QCOMPARE(w.tetaText()->text(), QStringLiteral(" .1")); // until its buttons are used again
+        QCOMPARE(f.text("tetaText")->text(), QStringLiteral(" .1")); // until its buttons are used again
         // What a scheme does not hold stays the bench's.
         QCOMPARE(w.state().distanceretine, 0.2f);
         QCOMPARE(w.state().precision, 0.002);
         QVERIFY(w.state().objetABC);
-        QVERIFY(w.check21(1)->isChecked());
+        QVERIFY(f.check("Check21", 1)->isChecked());
 
         Fixture g;
         g.script.texts = {objectOnly};
-        g.window.findChild<QAction*>(QStringLiteral("Ouvri"))->trigger();
-        QVERIFY(g.window.check(10)->isChecked());
-        QVERIFY(g.window.check(8)->isChecked()); // ticked again by "Objet AB"
+        g.action("Ouvri")->trigger();
+        QVERIFY(g.check(10)->isChecked());
+        QVERIFY(g.check(8)->isChecked()); // ticked again by "Objet AB"
     }
 
     void refusedFiles_data()
@@ -391,16 +397,16 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         Fixture f;
-        BenchWindow& w = f.window;
-        w.checkLentille(2)->setChecked(true);
-        w.check(19)->setChecked(true);
+        BenchWindow& w = f.window();
+        f.check("Checklentille", 2)->setChecked(true);
+        f.check(19)->setChecked(true);
         const Scheme before = w.currentScheme();
         const BenchState state = w.state();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("faux.opt"));
         writeAll(path, bytes);
         f.script.texts = {path};
-        w.findChild<QAction*>(QStringLiteral("Ouvri"))->trigger();
+        f.action("Ouvri")->trigger();
         QCOMPARE(f.script.asked.back().title, QStringLiteral("Ouvrir"));
         QCOMPARE(w.currentScheme().boxes, before.boxes);
         QCOMPARE(w.currentScheme().singles, before.singles);
@@ -412,14 +418,14 @@ private slots:
         Fixture f;
         QTemporaryDir dir;
         f.script.texts = {dir.filePath(QStringLiteral("absent.opt"))};
-        f.window.findChild<QAction*>(QStringLiteral("Ouvri"))->trigger();
+        f.action("Ouvri")->trigger();
         QCOMPARE(f.script.asked.back().title, QStringLiteral("Ouvrir"));
         f.script.texts = {dir.filePath(QStringLiteral("pas/de/dossier.opt"))};
-        f.window.findChild<QAction*>(QStringLiteral("enregistre"))->trigger();
+        f.action("enregistre")->trigger();
         QCOMPARE(f.script.asked.back().title, QStringLiteral("Enregistrer"));
         // Cancelled dialogs do nothing.
         const size_t asked = f.script.asked.size();
-        f.window.findChild<QAction*>(QStringLiteral("enregistre"))->trigger();
+        f.action("enregistre")->trigger();
         QCOMPARE(f.script.asked.size(), asked + 1); // only the file dialog
     }
 };
