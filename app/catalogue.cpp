@@ -5,7 +5,7 @@
 
 #include "app/activities.h"
 #include "shell/fonts.h"
-#include "shell/read_only_while_disabled.h"
+#include "shell/accessible_controls.h"
 #include "shell/translations.h"
 
 namespace soravel {
@@ -118,7 +118,7 @@ void prepareApplication()
 {
     installFontSubstitutions();
     installFrenchTranslations();
-    installReadOnlyWhileDisabled();
+    installAccessibleControls();
     QApplication::setApplicationName(QStringLiteral("Soravel"));
     QApplication::setFont(sansSerif(8.25));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/soravel.svg")));

@@ -86,6 +86,7 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
 
         QLabel* level = b.label({e.levelName, e.levelCaption, QRectF(e.levelPosition, QSizeF()), levelLook});
         level->setAccessibleDescription(e.caption);
+        level->setBuddy(label); // the classes it is meant for: a label of its entry
     }
 
     // Only the window's own background turns every entry back to black; labels

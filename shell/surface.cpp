@@ -511,10 +511,12 @@ SceneLabel* Surface::addLabel(const QString& caption)
     return label;
 }
 
-SceneLabel* Surface::addReadout(const QString& name)
+SceneLabel* Surface::addReadout(const QString& name, const QString& accessible)
 {
     SceneLabel* r = addLabel(QString());
     r->setObjectName(name);
+    if (!accessible.isEmpty())
+        r->setAccessibleName(accessible);
     r->setFrameShape(QFrame::Box);
     r->setAutoFillBackground(true);
     QPalette p = r->palette();

@@ -148,7 +148,8 @@ public:
     SceneShape* addShape(const SceneShape& shape = {});
     SceneLabel* addLabel(const QString& caption);
     // A measure readout: a bordered, auto-sized label in the menu colour, hidden.
-    SceneLabel* addReadout(const QString& name);
+    // A read-out: its caption changes as the pointer moves; `accessible` says what it shows.
+    SceneLabel* addReadout(const QString& name, const QString& accessible = {});
     // Shows `caption` in `readout` with its left at x (or its right at x when it
     // would pass the right edge) and its bottom at `bottom`.
     void showReadout(SceneLabel* readout, const QString& caption, double x, double bottom);

@@ -66,19 +66,25 @@ void DecayWindow::buildControls()
     const QString number = QStringLiteral("Nombre initial de noyaux       (100000 maximum) :");
     const QString left = QStringLiteral("Nombre de noyaux radioactifs restants:");
 
-    b.label({QStringLiteral("Label1"), duration, {240, 240, 0, 0}, twelve});
+    // Each caption and unit is tied to the box it labels.
+    QLabel* durationLabel = b.label({QStringLiteral("Label1"), duration, {240, 240, 0, 0}, twelve});
     m_durationBox = b.textBox({QStringLiteral("Text1"), duration, {2520, 120, 975, 450}, centred});
+    durationLabel->setBuddy(m_durationBox);
     b.label({QStringLiteral("Label3(0)"), QStringLiteral("s"), {3600, 240, 0, 0}, twelve,
-             QStringLiteral("s (durée d'observation)")});
-    b.label({QStringLiteral("Label2"), halfLife, {4080, 240, 0, 0}, twelve});
+             QStringLiteral("s (durée d'observation)")})
+        ->setBuddy(m_durationBox);
+    QLabel* halfLifeLabel = b.label({QStringLiteral("Label2"), halfLife, {4080, 240, 0, 0}, twelve});
     m_halfLifeBox = b.textBox({QStringLiteral("Text2"), halfLife, {6120, 120, 1095, 450}, centred});
+    halfLifeLabel->setBuddy(m_halfLifeBox);
     b.label({QStringLiteral("Label3(1)"), QStringLiteral("s"), {7320, 240, 0, 0}, twelve,
-             QStringLiteral("s (demi-vie)")});
+             QStringLiteral("s (demi-vie)")})
+        ->setBuddy(m_halfLifeBox);
     QLabel* numberLabel = b.label({QStringLiteral("Label5"), number, {8160, 120, 2625, 540}, twoLines});
     QFont tighter = numberLabel->font();
     tighter.setLetterSpacing(QFont::PercentageSpacing, 98);
     numberLabel->setFont(tighter);
     m_countBox = b.textBox({QStringLiteral("Text3"), number.simplified(), {10800, 120, 1095, 450}, centred});
+    numberLabel->setBuddy(m_countBox);
     m_validationButton = b.button({QStringLiteral("Command2"), QStringLiteral("VALIDATION"), {12600, 240, 1215, 375}});
     connect(m_validationButton, &QPushButton::clicked, this, &DecayWindow::validate);
     setDefaultButton(m_validationButton);
@@ -104,8 +110,9 @@ void DecayWindow::buildControls()
                {2040, 7320, 204 * 15, 185 * 15}},
               QStringLiteral(":/matter/decay/decay_illustration.svg"));
 
-    b.label({QStringLiteral("Label4"), left, {7680, 9000, 0, 0}, twelve});
+    QLabel* leftLabel = b.label({QStringLiteral("Label4"), left, {7680, 9000, 0, 0}, twelve});
     m_remainingBox = b.textBox({QStringLiteral("Text4"), left, {12000, 8880, 1455, 450}, centredBold});
+    leftLabel->setBuddy(m_remainingBox);
     m_remainingBox->setReadOnly(true); // shows N; never read
 
     // Its caption says what the next press does; its name stays what it is.

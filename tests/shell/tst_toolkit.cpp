@@ -2,13 +2,14 @@
 // drag, and the life of a window.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "shell/controls.h"
-#include "shell/read_only_while_disabled.h"
+#include "shell/accessible_controls.h"
 #include "shell/dialogs.h"
 #include "shell/suite_window.h"
 #include "shell/surface.h"
@@ -161,7 +162,7 @@ private slots:
     // A box that cannot be typed into is read-only for every client.
     void disabledBoxIsReadOnlyForEveryClient()
     {
-        installReadOnlyWhileDisabled();
+        installAccessibleControls();
         QLineEdit editable(QStringLiteral(" 1"));
         QLineEdit byDesign(QStringLiteral(" 2"));
         byDesign.setReadOnly(true);
@@ -187,6 +188,20 @@ private slots:
         QCOMPARE(a->textInterface()->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
         QVERIFY(!editable.isReadOnly()); // enabled again: editable as before
         QVERIFY(byDesign.isReadOnly());  // read-only by design stays so
+    }
+
+    void listIsNamedByWhatItSets()
+    {
+        installAccessibleControls();
+        QComboBox list;
+        list.setEditable(true);
+        list.addItems({QStringLiteral(" .02"), QStringLiteral(" .05")});
+        list.setAccessibleName(QStringLiteral("Précision :"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&list);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Précision :"));
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral(" .02"));
+        QCOMPARE(a->childCount(), 2);
+        QCOMPARE(a->indexOfChild(a->child(0)), 0);
     }
 
     void checkBoxClickFromCode()

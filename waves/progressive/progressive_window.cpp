@@ -1,6 +1,7 @@
 #include "waves/progressive/progressive_window.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -65,7 +66,9 @@ ProgressiveWaveWindow::ProgressiveWaveWindow(const ActivityInfo& info, QWidget* 
 
 void ProgressiveWaveWindow::buildButtons(FormBuilder& b)
 {
-    m_startButton = b.orangeButton({QStringLiteral("Command1"), kStart, {6960, 5880, 1575, 495}});
+    // Its caption says what the next press does; its name stays what it is.
+    m_startButton = b.orangeButton({QStringLiteral("Command1"), kStart, {6960, 5880, 1575, 495}, {},
+                                    QStringLiteral("Démarrer ou mettre en pause")});
     connect(m_startButton, &QPushButton::clicked, this, [this] {
         const bool run = m_startButton->text() != kPause;
         setStartCaption(run ? kPause : kRestart);
@@ -79,15 +82,18 @@ void ProgressiveWaveWindow::buildLowerFrames(FormBuilder& b)
 {
     FormBuilder speed(b.frame({QStringLiteral("Frame2"), QStringLiteral(" Vitesse de propagation"),
                                {240, 8760, 4095, 855}, lightGreenFrame(sans(9.75, true))}));
-    const QString speedName = QStringLiteral("Vitesse de propagation");
     Look centred;
     centred.align = Qt::AlignCenter;
-    speed.label({QStringLiteral("Vit"), QStringLiteral("V="), {720, 330, 360, 330}, sans(12, true)});
-    m_speedText = speed.textBox({QStringLiteral("vittext"), speedName, {1080, 330, 780, 300}, centred});
+    // The frame is named by its caption; the box shows V, the bar sets it.
+    QLabel* v = speed.label({QStringLiteral("Vit"), QStringLiteral("V="), {720, 330, 360, 330}, sans(12, true)});
+    m_speedText = speed.textBox({QStringLiteral("vittext"), QStringLiteral("Vitesse de propagation en m.s-1"),
+                                 {1080, 330, 780, 300}, centred});
     m_speedText->setEnabled(false);
-    speed.label({QStringLiteral("Label3"), QStringLiteral("m.s-1"), {1920, 360, 600, 255}});
-    m_speedBar = speed.scrollBar({QStringLiteral("HScroll1"), speedName, {2520, 360, 1455, 255}}, Qt::Horizontal,
-                                 {10, 50, 1, 2, 25});
+    v->setBuddy(m_speedText);
+    speed.label({QStringLiteral("Label3"), QStringLiteral("m.s-1"), {1920, 360, 600, 255}})->setBuddy(m_speedText);
+    m_speedBar = speed.scrollBar({QStringLiteral("HScroll1"), QStringLiteral("Réglage de la vitesse de propagation"),
+                                  {2520, 360, 1455, 255}},
+                                 Qt::Horizontal, {10, 50, 1, 2, 25});
     connect(m_speedBar, &QScrollBar::valueChanged, this, [this](int p) {
         m_p.vitesse = 2.0 * p / 50;
         m_speedText->setText(roundedText(m_p.vitesse, 3));
@@ -155,9 +161,7 @@ int ProgressiveWaveWindow::samples() const { return m_record->samples(); }
 
 void ProgressiveWaveWindow::setStartCaption(const QString& caption)
 {
-    // The caption is the button's name too, as it changes.
     m_startButton->setText(caption);
-    m_startButton->setAccessibleName(caption);
 }
 
 void ProgressiveWaveWindow::load()

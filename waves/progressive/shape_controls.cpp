@@ -1,6 +1,7 @@
 #include "waves/progressive/shape_controls.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "shell/form_builder.h"
@@ -75,22 +76,29 @@ void ShapeControls::buildShapeRow(FormBuilder& frame, int k)
     m_shapeBox[i] = frame.checkBox({name("Check1", k), shape, {120, r.boxTop, 2100, 255}});
     m_preview[i] = frame.surface({name("Picture1", k), QStringLiteral("Aperçu: ") + shape, {2280, r.previewTop, 1095, 735}});
     m_preview[i]->cls();
-    frame.label({name("Amplitu", k - 1), amplitude, {3600, r.amplitudeTop, 840, 255}});
-    frame.label({name("Label1", k - 1), second, {3600, r.secondTop, 840, 255}});
+    QLabel* amplitudeLabel = frame.label({name("Amplitu", k - 1), amplitude, {3600, r.amplitudeTop, 840, 255}});
+    QLabel* secondLabel = frame.label({name("Label1", k - 1), second, {3600, r.secondTop, 840, 255}});
     m_amplitudeBar[i] = frame.scrollBar({name("HScroll2", k), amplitude + QLatin1Char(' ') + shape,
                                          {4440, r.amplitudeTop, 975, 255}},
                                         Qt::Horizontal, r.amplitudeBar);
     m_durationBar[i] = frame.scrollBar({name("HScroll3", k), second + QLatin1Char(' ') + shape,
                                         {4440, r.secondTop, 975, 255}},
                                        Qt::Horizontal, r.secondBar);
-    m_amplitudeText[i] = frame.textBox({name("Text1", k), amplitude + QLatin1Char(' ') + shape,
+    // The boxes show the values the bars set, in metres and seconds.
+    const QString secondInSeconds = second.chopped(2) + QStringLiteral(" en s : ");
+    m_amplitudeText[i] = frame.textBox({name("Text1", k), QStringLiteral("Amplitude en m : ") + shape,
                                         {5640, r.amplitudeTop, 500, 285}, centred});
-    m_durationText[i] = frame.textBox({name("Text2", k), second + QLatin1Char(' ') + shape,
+    m_durationText[i] = frame.textBox({name("Text2", k), secondInSeconds + shape,
                                        {5640, r.secondTop, 500, 285}, centred});
     m_amplitudeText[i]->setEnabled(false);
     m_durationText[i]->setEnabled(false);
-    frame.label({name("Label5", 2 * (k - 1)), QStringLiteral("m"), {6160, r.amplitudeTop + 15, 300, 255}, sans(9.75)});
-    frame.label({name("Label5", 2 * (k - 1) + 1), QStringLiteral("s"), {6160, r.secondTop + 15, 300, 255}, sans(9.75)});
+    // Each caption and unit is tied to what it labels.
+    amplitudeLabel->setBuddy(m_amplitudeBar[i]);
+    secondLabel->setBuddy(m_durationBar[i]);
+    frame.label({name("Label5", 2 * (k - 1)), QStringLiteral("m"), {6160, r.amplitudeTop + 15, 300, 255}, sans(9.75)})
+        ->setBuddy(m_amplitudeText[i]);
+    frame.label({name("Label5", 2 * (k - 1) + 1), QStringLiteral("s"), {6160, r.secondTop + 15, 300, 255}, sans(9.75)})
+        ->setBuddy(m_durationText[i]);
 
     connect(m_shapeBox[i], &QCheckBox::toggled, this, [this, k] { select(k); });
     // Moving a bar ticks its shape's box.

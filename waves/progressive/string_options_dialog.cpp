@@ -1,6 +1,7 @@
 #include "waves/progressive/string_options_dialog.h"
 
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 
 #include "shell/controls.h"
@@ -16,14 +17,15 @@ namespace {
 // and the box that shows the bar's position.
 struct SettingRow {
     const char* caption;
+    const char* valueName;  // the box's accessible name
     QRectF label, bar, text;
     int top, bottom;
 };
 
 const SettingRow kRows[2] = {
-    {"Nombre de repères sur la corde (20 à 100) :", {120, 480, 2520, 480}, {3720, 120, 255, 1215},
+    {"Nombre de repères sur la corde (20 à 100) :", "Valeur choisie : nombre de repères", {120, 480, 2520, 480}, {3720, 120, 255, 1215},
      {2640, 600, 975, 375}, 100, 20},
-    {"Epaisseur de la corde    (1 à 150) :", {120, 1680, 2040, 480}, {3240, 1440, 255, 1215},
+    {"Epaisseur de la corde    (1 à 150) :", "Valeur choisie : épaisseur de la corde", {120, 1680, 2040, 480}, {3240, 1440, 255, 1215},
      {2160, 1800, 975, 375}, 150, 1},
 };
 
@@ -41,10 +43,11 @@ StringOptionsDialog::StringOptionsDialog(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         const SettingRow& r = kRows[i];
         const QString caption = QString::fromUtf8(r.caption);
-        b.label({QStringLiteral("label1(%1)").arg(i), caption, r.label, wrapped});
+        QLabel* label = b.label({QStringLiteral("label1(%1)").arg(i), caption, r.label, wrapped});
         m_bars[size_t(i)] = b.scrollBar({QStringLiteral("VScroll1(%1)").arg(i), caption, r.bar}, Qt::Vertical,
                                         {r.top, r.bottom, 1, 10, r.bottom});
-        m_texts[size_t(i)] = b.textBox({QStringLiteral("Text1(%1)").arg(i), caption, r.text});
+        label->setBuddy(m_bars[size_t(i)]);
+        m_texts[size_t(i)] = b.textBox({QStringLiteral("Text1(%1)").arg(i), QString::fromUtf8(r.valueName), r.text});
         m_texts[size_t(i)]->setReadOnly(true); // typed text is ignored: the scroll bars set the values
         connect(m_bars[size_t(i)], &QScrollBar::valueChanged, this, &StringOptionsDialog::showPositions);
     }

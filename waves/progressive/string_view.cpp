@@ -39,13 +39,13 @@ StringView::StringView(FormBuilder& window, QObject* parent) : QObject(parent)
         mark = m_surface->addLine(line);
     }
     m_vibrator = m_surface->addLine({{0, 0}, {0, 0}, kRed, kVibratorWidth, true});
-    m_redTag = makeTag(QStringLiteral("Rouge"), kRed);
-    m_blueTag = makeTag(QStringLiteral("bleu"), kBlue);
+    m_redTag = makeTag(QStringLiteral("Rouge"), kRed, QStringLiteral("Étiquette du repère rouge"));
+    m_blueTag = makeTag(QStringLiteral("bleu"), kBlue, QStringLiteral("Étiquette du repère bleu"));
 
     SceneLabel* scaleLegend = m_surface->addLabel(QStringLiteral("25 cm"));
     scaleLegend->setObjectName(QStringLiteral("Label4"));
     scaleLegend->moveTo(m_surface->fromLogical(QPointF(120, 120) / kTwipsPerPixel));
-    m_readout = m_surface->addReadout(QStringLiteral("curseurt"));
+    m_readout = m_surface->addReadout(QStringLiteral("curseurt"), QStringLiteral("Position sous le pointeur"));
 }
 
 void StringView::buildDamper()
@@ -61,16 +61,17 @@ void StringView::buildDamper()
     m_damper = m_surface->addShape(damper);
     m_damperLetters = m_surface->addLabel(QStringLiteral("A\nM\nO\nR\nT\nI\nS\nS\nE\nU\nR"));
     m_damperLetters->setObjectName(QStringLiteral("amortisseurtext"));
+    m_damperLetters->setAccessibleName(QStringLiteral("Amortisseur"));
     m_damperLetters->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_damperLetters->setFixedScaleSize(damper.rect.size());
     m_damperLetters->moveTo(top);
 }
 
-SceneLabel* StringView::makeTag(const QString& name, const QColor& colour)
+SceneLabel* StringView::makeTag(const QString& name, const QColor& colour, const QString& accessible)
 {
     SceneLabel* t = m_surface->addLabel(QString());
     t->setObjectName(name);
-    t->setAccessibleName(name);
+    t->setAccessibleName(accessible);
     t->setAutoFillBackground(true);
     QPalette p = t->palette();
     p.setColor(QPalette::Window, colour);

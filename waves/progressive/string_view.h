@@ -43,7 +43,7 @@ public:
 
 private:
     void buildDamper();
-    SceneLabel* makeTag(const QString& name, const QColor& colour);
+    SceneLabel* makeTag(const QString& name, const QColor& colour, const QString& accessible);
     void drawGrid();
 
     Surface* m_surface = nullptr;            // Ecran

@@ -15,7 +15,8 @@ namespace soravel {
 
 WaveRecord::WaveRecord(FormBuilder& window, QObject* parent) : QObject(parent)
 {
-    Frame* frame = window.frame({QStringLiteral("Frame3"), QStringLiteral(" "), {8760, 4800, 6255, 3495}});
+    Frame* frame = window.frame({QStringLiteral("Frame3"), QStringLiteral(" "), {8760, 4800, 6255, 3495}, {},
+                                 QStringLiteral("Enregistrement")});
     FormBuilder inFrame(frame);
     m_surface = inFrame.surface(
         {QStringLiteral("Ecran2"), QStringLiteral("Enregistrement des repères"), {240, 360, 5708, 2858}}, false);
@@ -24,7 +25,7 @@ WaveRecord::WaveRecord(FormBuilder& window, QObject* parent) : QObject(parent)
     m_surface->setDrawWidth(2);
     m_surface->setUserScale(0, 0, kSize, kSize);
     m_surface->cls();
-    m_readout = m_surface->addReadout(QStringLiteral("curseur"));
+    m_readout = m_surface->addReadout(QStringLiteral("curseur"), QStringLiteral("Instant sous le pointeur"));
     followWithReadout(m_surface, m_readout, [this](QPointF p) {
         return QStringLiteral(" t = ") + roundedText(p.x() / m_echelletemps, 2) + QStringLiteral(" s");
     });
@@ -44,6 +45,7 @@ void WaveRecord::setTimeSpan(double seconds)
 {
     m_echelletemps = kSize / seconds;
     m_timeBase->setText(numberQText(seconds / 10));
+    m_timeBase->setAccessibleName(QStringLiteral("Base de temps :") + m_timeBase->text() + QStringLiteral(" s/div"));
 }
 
 bool WaveRecord::isRecording() const { return m_redBox->isChecked() || m_blueBox->isChecked(); }

@@ -1,7 +1,9 @@
-#include "shell/read_only_while_disabled.h"
+#include "shell/accessible_controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -179,23 +181,70 @@ private:
     QString shown() const { return box()->echoMode() == QLineEdit::Normal ? box()->text() : box()->displayText(); }
 };
 
-QAccessibleInterface* textBoxFactory(const QString&, QObject* object)
+// A drop-down list named by what it sets ("Précision :"), its current item
+// as its value; Qt's own names a list by its current item on this platform.
+class ListAccessible : public QAccessibleWidget {
+public:
+    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? list()->currentText() : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return list()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->isEditable())
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == list()->view())
+            return 0;
+        if (list()->isEditable() && child->object() == list()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* controlFactory(const QString&, QObject* object)
 {
     if (auto* box = qobject_cast<QLineEdit*>(object))
         return new TextBoxAccessible(box);
+    if (auto* list = qobject_cast<QComboBox*>(object))
+        return new ListAccessible(list);
     return nullptr;
 }
 
 } // namespace
 
-void installReadOnlyWhileDisabled()
+void installAccessibleControls()
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || app->property("soravelReadOnlyWhileDisabled").toBool())
         return;
     app->installEventFilter(new ReadOnlyWhileDisabled(app));
     // Factories installed last are asked first.
-    QAccessible::installFactory(textBoxFactory);
+    QAccessible::installFactory(controlFactory);
     app->setProperty("soravelReadOnlyWhileDisabled", true);
 }
 
