@@ -3,7 +3,7 @@
 
 SORAVEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   libbenchmark-dev
 )

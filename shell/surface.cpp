@@ -517,6 +517,7 @@ SceneLabel* Surface::addReadout(const QString& name, const QString& accessible)
     r->setObjectName(name);
     if (!accessible.isEmpty())
         r->setAccessibleName(accessible);
+    r->setProperty("soravelReadout", true); // shown only while the pointer measures
     r->setFrameShape(QFrame::Box);
     r->setAutoFillBackground(true);
     QPalette p = r->palette();

@@ -174,8 +174,10 @@ void BenchPanel::buildElementsFrame(DesignForm* form)
     // the value through "VALIDATION"), and buttons never shown either.
     const QRectF hidden(xe, kRowTop + 2 * kRowStep + 215, 960, 285);
     m_rayon[3].box = b.textBox({QStringLiteral("Rayonlentille(3)"), QStringLiteral("Rayon: Oeil"), hidden});
-    m_rayon[3].minus = b.button({QStringLiteral("moinsrayonl(3)"), QStringLiteral("-"), hidden});
-    m_rayon[3].plus = b.button({QStringLiteral("plusrayonl(3)"), QStringLiteral("+"), hidden});
+    m_rayon[3].minus = b.button({QStringLiteral("moinsrayonl(3)"), QStringLiteral("-"), hidden, {},
+                                 QStringLiteral("- Rayon: Oeil")});
+    m_rayon[3].plus = b.button({QStringLiteral("plusrayonl(3)"), QStringLiteral("+"), hidden, {},
+                                QStringLiteral("+ Rayon: Oeil")});
     for (QWidget* w : {static_cast<QWidget*>(m_rayon[3].box), static_cast<QWidget*>(m_rayon[3].minus),
                        static_cast<QWidget*>(m_rayon[3].plus)})
         w->hide();

@@ -91,7 +91,7 @@ void BenchView::buildLetters()
     l.retina = addBoxedLabel(t, QStringLiteral("Rétine"), QStringLiteral("retinelabel"));
     l.crystalline = addBoxedLabel(t, QStringLiteral("Cristallin"), QStringLiteral("cristallinLabel"));
     l.direction = addLetter(t, QStringLiteral("Sens de propagation"), QStringLiteral("Senslabel"), fontOf(sans(9.75)));
-    l.readout = t->addReadout(QStringLiteral("curseur"));
+    l.readout = t->addReadout(QStringLiteral("curseur"), QStringLiteral("Mesure sous le pointeur"));
 
     // A, B, C, the screen and the centres are dragged (editing moves what
     // they stand for); the letters that can be dragged say so with their own pointer.

@@ -81,6 +81,17 @@ QStringList badNames(QWidget* window)
     return bad;
 }
 
+// Read-outs appear only while the pointer measures; their caption changes
+// at every move, so they need a name of their own.
+QStringList unnamedReadouts(QWidget* window)
+{
+    QStringList missing;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->property("soravelReadout").toBool() && l->accessibleName().trimmed().isEmpty())
+            missing << l->objectName();
+    return missing;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -98,6 +109,7 @@ private slots:
             SuiteWindow* w = home.openEntry(i);
             QVERIFY2(unnamedControls(w).isEmpty(), qPrintable(w->objectName() + ": " + unnamedControls(w).join(", ")));
             QVERIFY2(badNames(w).isEmpty(), qPrintable(w->objectName() + ": " + badNames(w).join(", ")));
+            QVERIFY2(unnamedReadouts(w).isEmpty(), qPrintable(w->objectName() + ": " + unnamedReadouts(w).join(", ")));
             if (auto* wave = qobject_cast<ProgressiveWaveWindow*>(w)) {
                 wave->openOptions();
                 SuiteWindow* d = wave->optionsDialog();
