@@ -289,9 +289,174 @@ void Surface::record(SurfaceOp op)
     m_ops.push_back(std::move(op));
 }
 
+// --- What was drawn since the last cls(), kept to draw it again ---------------
+// A resize remakes the backing image at the new resolution and draws every
+// operation again, crisp, in the same order, so a figure never depends on its
+// window repainting it. Dots and polylines keep their points in one shared
+// array, so a tick allocates nothing once the array has grown.
+
+bool Surface::sameDrawing(const Drawn& x, const Drawn& y) const
+{
+    if (x.kind != y.kind || x.a != y.a || x.b != y.b || x.radius != y.radius || x.colour != y.colour ||
+        x.fill != y.fill || x.filled != y.filled || x.width != y.width || x.style != y.style || x.mode != y.mode ||
+        x.count != y.count || x.text != y.text || x.font != y.font)
+        return false;
+    return std::equal(m_drawnPoints.begin() + x.first, m_drawnPoints.begin() + x.first + x.count,
+                      m_drawnPoints.begin() + y.first);
+}
+
+void Surface::remember(Drawn d)
+{
+    if (m_drawnLost)
+        return;
+    d.width = m_drawWidth;
+    d.style = m_style;
+    d.mode = m_mode;
+    // The same figure drawn twice in XOR mode leaves nothing: among the XOR
+    // operations at the end of the list (their order does not matter), the
+    // twin of this one goes instead of both being kept. Moving figures drawn
+    // and erased at every mouse move or tick so keep the list short.
+    if (d.mode == DrawMode::Xor) {
+        for (size_t i = m_drawn.size(); i-- > 0 && m_drawn[i].mode == DrawMode::Xor;) {
+            if (!sameDrawing(m_drawn[i], d))
+                continue;
+            // Points at the end of the array go with their operation (this
+            // one's were just added; its twin's may precede them).
+            if (d.count > 0 && d.first + d.count == m_drawnPoints.size())
+                m_drawnPoints.resize(d.first);
+            const Drawn& twin = m_drawn[i];
+            if (twin.count > 0 && twin.first + twin.count == m_drawnPoints.size())
+                m_drawnPoints.resize(twin.first);
+            m_drawn.erase(m_drawn.begin() + std::ptrdiff_t(i));
+            return;
+        }
+    }
+    m_drawn.push_back(std::move(d));
+    if (m_drawn.size() > kMaxDrawn || m_drawnPoints.size() > kMaxDrawnPoints) {
+        // Past this the surface repaints itself from its paint event instead.
+        m_drawnLost = true;
+        m_drawn.clear();
+        m_drawnPoints.clear();
+    }
+}
+
+void Surface::forgetDrawing()
+{
+    m_drawn.clear();
+    m_drawnPoints.clear();
+    m_drawnLost = false;
+}
+
+void Surface::drawAgain()
+{
+    const int width = m_drawWidth;
+    const DrawStyle style = m_style;
+    const DrawMode mode = m_mode;
+    for (const Drawn& d : m_drawn) {
+        m_drawWidth = d.width;
+        m_style = d.style;
+        m_mode = d.mode;
+        switch (d.kind) {
+        case SurfaceOp::Line: // a segment, or a polyline with its points in the array
+            if (d.count > 0)
+                paintPolyline(m_drawnPoints.data() + d.first, d.count, d.colour);
+            else
+                paintLine(d.a, d.b, d.colour);
+            break;
+        case SurfaceOp::Box:
+            paintBox(d.a, d.b, d.colour, d.filled);
+            break;
+        case SurfaceOp::Circle:
+            paintCircle(d.a, d.radius, d.colour, d.filled, d.fill);
+            break;
+        case SurfaceOp::Points:
+            paintDots(m_drawnPoints.data() + d.first, d.count, d.colour);
+            break;
+        case SurfaceOp::Text:
+            paintText(d.a, d.text, d.colour, d.font);
+            break;
+        case SurfaceOp::Clear:
+            break;
+        }
+    }
+    m_drawWidth = width;
+    m_style = style;
+    m_mode = mode;
+}
+
+// --- Painting in logical pixels (live and again after a resize) --------------
+
+void Surface::paintLine(QPointF a, QPointF b, const QColor& colour)
+{
+    painter(colour, false, {}).drawLine(a, b);
+}
+
+void Surface::paintBox(QPointF a, QPointF b, const QColor& colour, bool filled)
+{
+    painter(colour, filled, colour).drawRect(QRectF(a, b).normalized());
+}
+
+void Surface::paintCircle(QPointF c, double r, const QColor& colour, bool filled, const QColor& fill)
+{
+    painter(colour, filled, fill).drawEllipse(c, r, r);
+}
+
+void Surface::paintPolyline(const QPointF* logical, size_t count, const QColor& colour)
+{
+    painter(colour, false, {}).drawPolyline(logical, int(count));
+}
+
+void Surface::paintText(QPointF a, const QString& str, const QColor& colour, const QFont& designFont)
+{
+    QPainter& p = painter(colour, false, {});
+    QFont f = designFont;
+    f.setPointSizeF(designFont.pointSizeF() * designFontFactor(this));
+    p.setFont(f);
+    p.drawText(QRectF(a, QSizeF(m_w, m_h)), Qt::AlignLeft | Qt::AlignTop, str);
+}
+
+void Surface::paintDots(const QPointF* logical, size_t count, const QColor& colour)
+{
+    // Dots are written straight into the backing image: a square as wide as
+    // the draw width, scaled, snapped to whole physical pixels. This is the
+    // hot path of several animations and needs no painter.
+    endPainting();
+    const QRgb rgb = colour.rgb() & 0x00ffffff;
+    const bool xorMode = m_mode == DrawMode::Xor;
+    const int side = std::max(1, int(std::lround(m_drawWidth * m_renderScale)));
+    const double half = m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0;
+    const int iw = m_image.width();
+    const int ih = m_image.height();
+    const int stride = int(m_image.bytesPerLine() / 4);
+    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    const double hs = half * m_renderScale;
+    for (size_t i = 0; i < count; ++i) {
+        const double fx = logical[i].x() * m_renderScale - hs;
+        const double fy = logical[i].y() * m_renderScale - hs;
+        if (!(fx > -side && fy > -side && fx < iw && fy < ih))
+            continue;
+        const int x0 = std::max(0, int(std::floor(fx)));
+        const int y0 = std::max(0, int(std::floor(fy)));
+        const int x1 = std::min(iw, int(std::floor(fx)) + side);
+        const int y1 = std::min(ih, int(std::floor(fy)) + side);
+        for (int y = y0; y < y1; ++y) {
+            QRgb* row = bits + size_t(y) * stride;
+            if (xorMode)
+                for (int x = x0; x < x1; ++x)
+                    row[x] ^= rgb;
+            else
+                for (int x = x0; x < x1; ++x)
+                    row[x] = 0xff000000u | rgb;
+        }
+    }
+}
+
+// --- The operations ------------------------------------------------------------
+
 void Surface::cls()
 {
     fillBackground();
+    forgetDrawing();
     if (m_recording) {
         SurfaceOp op;
         op.kind = SurfaceOp::Clear;
@@ -309,10 +474,13 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
     QPointF b = toLogical(single(x2, y2));
     if (!clipSegment(a, b, QRectF(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin)))
         return;
-    {
-        QPainter& p = painter(colour, false, {});
-        p.drawLine(a, b);
-    }
+    paintLine(a, b, colour);
+    Drawn d;
+    d.kind = SurfaceOp::Line;
+    d.a = a;
+    d.b = b;
+    d.colour = colour;
+    remember(std::move(d));
     if (m_recording) {
         SurfaceOp op;
         op.kind = SurfaceOp::Line;
@@ -332,10 +500,15 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& colo
         return;
     a = QPointF(std::clamp(a.x(), safe.left(), safe.right()), std::clamp(a.y(), safe.top(), safe.bottom()));
     b = QPointF(std::clamp(b.x(), safe.left(), safe.right()), std::clamp(b.y(), safe.top(), safe.bottom()));
-    {
-        QPainter& p = painter(colour, filled, colour);
-        p.drawRect(QRectF(a, b).normalized());
-    }
+    paintBox(a, b, colour, filled);
+    Drawn d;
+    d.kind = SurfaceOp::Box;
+    d.a = a;
+    d.b = b;
+    d.colour = colour;
+    d.fill = colour;
+    d.filled = filled;
+    remember(std::move(d));
     if (m_recording) {
         SurfaceOp op;
         op.kind = SurfaceOp::Box;
@@ -358,10 +531,15 @@ void Surface::circle(double x, double y, double radius, const QColor& colour)
     if (!std::isfinite(c.x() + c.y() + r) || c.x() + r < -kMargin || c.x() - r > m_w + kMargin ||
         c.y() + r < -kMargin || c.y() - r > m_h + kMargin || r > 1e6)
         return;
-    {
-        QPainter& p = painter(colour, m_fillSolid, m_fillColour);
-        p.drawEllipse(c, r, r);
-    }
+    paintCircle(c, r, colour, m_fillSolid, m_fillColour);
+    Drawn d;
+    d.kind = SurfaceOp::Circle;
+    d.a = c;
+    d.radius = r;
+    d.colour = colour;
+    d.fill = m_fillColour;
+    d.filled = m_fillSolid;
+    remember(std::move(d));
     if (m_recording) {
         SurfaceOp op;
         op.kind = SurfaceOp::Circle;
@@ -390,47 +568,37 @@ void Surface::points(const std::vector<QPointF>& pts, const QColor& colour)
 
 void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
 {
-    // Dots are written straight into the backing image: a square as wide as
-    // the draw width, scaled, snapped to whole physical pixels. This is the
-    // hot path of several animations and needs no painter.
-    endPainting();
-    const QRgb rgb = colour.rgb() & 0x00ffffff;
-    const bool xorMode = m_mode == DrawMode::Xor;
+    // Only the dots that reach the image are kept (and recorded), in logical pixels.
+    const size_t start = m_drawnPoints.size();
     const int side = std::max(1, int(std::lround(m_drawWidth * m_renderScale)));
-    const double half = m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0;
+    const double hs = (m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0) * m_renderScale;
     const int iw = m_image.width();
     const int ih = m_image.height();
-    const int stride = int(m_image.bytesPerLine() / 4);
-    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    const double kx = m_w / m_sw * m_renderScale;
-    const double ky = m_h / m_sh * m_renderScale;
-    const double hs = half * m_renderScale;
-    SurfaceOp op;
     for (size_t i = 0; i < count; ++i) {
-        const double fx = (toSingle(pts[i].x()) - m_left) * kx - hs;
-        const double fy = (toSingle(pts[i].y()) - m_top) * ky - hs;
-        if (!(fx > -side && fy > -side && fx < iw && fy < ih))
-            continue; // also drops NaN
-        if (m_recording)
-            op.points.push_back(toLogical(single(pts[i].x(), pts[i].y())));
-        const int x0 = std::max(0, int(std::floor(fx)));
-        const int y0 = std::max(0, int(std::floor(fy)));
-        const int x1 = std::min(iw, int(std::floor(fx)) + side);
-        const int y1 = std::min(ih, int(std::floor(fy)) + side);
-        for (int y = y0; y < y1; ++y) {
-            QRgb* row = bits + size_t(y) * stride;
-            if (xorMode)
-                for (int x = x0; x < x1; ++x)
-                    row[x] ^= rgb;
-            else
-                for (int x = x0; x < x1; ++x)
-                    row[x] = 0xff000000u | rgb;
-        }
+        const QPointF logical = toLogical(single(pts[i].x(), pts[i].y()));
+        const double fx = logical.x() * m_renderScale - hs;
+        const double fy = logical.y() * m_renderScale - hs;
+        if (fx > -side && fy > -side && fx < iw && fy < ih) // also drops NaN
+            m_drawnPoints.push_back(logical);
     }
-    if (m_recording && !op.points.empty()) { // the dots that reached the surface
+    const size_t kept = m_drawnPoints.size() - start;
+    paintDots(m_drawnPoints.data() + start, kept, colour);
+    if (m_recording && kept > 0) {
+        SurfaceOp op;
         op.kind = SurfaceOp::Points;
+        op.points.assign(m_drawnPoints.begin() + std::ptrdiff_t(start), m_drawnPoints.end());
         op.colour = colour;
         record(std::move(op));
+    }
+    if (kept > 0 && !m_drawnLost) {
+        Drawn d;
+        d.kind = SurfaceOp::Points;
+        d.colour = colour;
+        d.first = uint32_t(start);
+        d.count = uint32_t(kept);
+        remember(std::move(d));
+    } else {
+        m_drawnPoints.resize(start);
     }
     update();
 }
@@ -439,25 +607,23 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
 {
     if (pts.size() < 2)
         return;
-    std::vector<QPointF> logical;
-    logical.reserve(pts.size());
     const QRectF safe(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin);
+    const size_t start = m_drawnPoints.size();
     bool inside = true;
     for (const auto& p : pts) {
-        logical.push_back(toLogical(single(p.x(), p.y())));
-        inside = inside && safe.contains(logical.back());
+        m_drawnPoints.push_back(toLogical(single(p.x(), p.y())));
+        inside = inside && safe.contains(m_drawnPoints.back());
     }
     if (!inside) { // rare: fall back to clipped segments
+        m_drawnPoints.resize(start);
         for (size_t i = 1; i < pts.size(); ++i)
             line(pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), colour);
         return;
     }
-    {
-        QPainter& p = painter(colour, false, {});
-        p.drawPolyline(logical.data(), int(logical.size()));
-    }
+    const QPointF* logical = m_drawnPoints.data() + start;
+    paintPolyline(logical, pts.size(), colour);
     if (m_recording) {
-        for (size_t i = 1; i < logical.size(); ++i) {
+        for (size_t i = 1; i < pts.size(); ++i) {
             SurfaceOp op;
             op.kind = SurfaceOp::Line;
             op.points = {logical[i - 1], logical[i]};
@@ -465,19 +631,31 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
             record(std::move(op));
         }
     }
+    if (m_drawnLost) {
+        m_drawnPoints.resize(start);
+    } else {
+        Drawn d;
+        d.kind = SurfaceOp::Line;
+        d.a = d.b = QPointF(-1e300, -1e300); // not a segment: its points are in the array
+        d.colour = colour;
+        d.first = uint32_t(start);
+        d.count = uint32_t(pts.size());
+        remember(std::move(d));
+    }
     update();
 }
 
 void Surface::text(double x, double y, const QString& str, const QColor& colour, const QFont& designFont)
 {
     const QPointF a = toLogical(single(x, y));
-    {
-        QPainter& p = painter(colour, false, {});
-        QFont f = designFont;
-        f.setPointSizeF(designFont.pointSizeF() * designFontFactor(this));
-        p.setFont(f);
-        p.drawText(QRectF(a, QSizeF(m_w, m_h)), Qt::AlignLeft | Qt::AlignTop, str);
-    }
+    paintText(a, str, colour, designFont);
+    Drawn d;
+    d.kind = SurfaceOp::Text;
+    d.a = a;
+    d.colour = colour;
+    d.text = str;
+    d.font = designFont;
+    remember(std::move(d));
     if (m_recording) {
         SurfaceOp op;
         op.kind = SurfaceOp::Text;
@@ -605,7 +783,15 @@ void Surface::resizeEvent(QResizeEvent*)
     rebuildImage();
     for (auto* label : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
         label->relayout();
-    // A hidden surface is painted when its window is shown. A visible one is
+    // The drawing is drawn again at the new resolution: a resize loses nothing
+    // and needs no paint event, whatever the window's paint step redraws.
+    if (!m_drawnLost) {
+        drawAgain();
+        update();
+        return;
+    }
+    // Too much was drawn to keep: the surface's paint event redraws it. A
+    // hidden surface is painted when its window is shown. A visible one is
     // painted once the whole form is laid out (DesignForm flushes it), so a
     // paint step that draws on a sibling surface never draws on an image that
     // is about to be remade.

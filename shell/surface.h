@@ -157,6 +157,12 @@ public:
     SceneLabel* labelAt(QPointF pos, const QWidget* except = nullptr) const;
     void sceneChanged() { update(); }
 
+    // How many operations the surface keeps to draw again after a resize (all
+    // since the last cls(), XOR twins cancelled); 0 also once it gave up
+    // keeping them (too many), when a resize fires its paint event instead.
+    size_t keptOperations() const { return m_drawn.size(); }
+    bool keepsDrawing() const { return !m_drawnLost; }
+
     // Recording, for tests.
     void setRecording(bool on) { m_recording = on; if (!on) m_ops.clear(); }
     const std::vector<SurfaceOp>& operations() const { return m_ops; }
@@ -199,6 +205,37 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // One operation drawn since the last cls(), in logical pixels, with the
+    // drawing state it was drawn in.
+    struct Drawn {
+        SurfaceOp::Kind kind = SurfaceOp::Line;
+        QPointF a, b;            // segment or box ends; circle centre and text position in a
+        double radius = 0;
+        QColor colour, fill;
+        bool filled = false;
+        int width = 1;
+        DrawStyle style = DrawStyle::Solid;
+        DrawMode mode = DrawMode::Copy;
+        uint32_t first = 0, count = 0; // dots or polyline points in m_drawnPoints
+        QString text;
+        QFont font;
+    };
+    // Past these, the surface stops keeping its drawing until the next cls()
+    // and a resize fires its paint event instead.
+    static constexpr size_t kMaxDrawn = 100000;
+    static constexpr size_t kMaxDrawnPoints = 1000000;
+
+    void remember(Drawn d);
+    bool sameDrawing(const Drawn& x, const Drawn& y) const;
+    void forgetDrawing();
+    void drawAgain();
+    void paintLine(QPointF a, QPointF b, const QColor& colour);
+    void paintBox(QPointF a, QPointF b, const QColor& colour, bool filled);
+    void paintCircle(QPointF c, double r, const QColor& colour, bool filled, const QColor& fill);
+    void paintPolyline(const QPointF* logical, size_t count, const QColor& colour);
+    void paintText(QPointF a, const QString& str, const QColor& colour, const QFont& designFont);
+    void paintDots(const QPointF* logical, size_t count, const QColor& colour);
+
     QPainter& painter(const QColor& pen, bool filled, const QColor& fill);
     void endPainting() const;
     void rebuildImage();
@@ -223,6 +260,9 @@ private:
     bool m_recording = false;
     bool m_paintPending = false;
     std::vector<SurfaceOp> m_ops;
+    std::vector<Drawn> m_drawn;
+    std::vector<QPointF> m_drawnPoints;
+    bool m_drawnLost = false;
     mutable std::unique_ptr<QPainter> m_painter; // after m_image: closed before it goes
     std::vector<std::unique_ptr<SceneLine>> m_lines;
     std::vector<std::unique_ptr<SceneShape>> m_shapes;

@@ -229,22 +229,66 @@ private slots:
         QCOMPARE(QColor(shown.pixel((area.topLeft() + QPointF(310, 110)).toPoint())), QColor(Qt::red));
     }
 
-    void resizeRemakesAndPaints()
+    // A resize draws everything again at the new resolution and fires no
+    // paint event: nothing a window drew is lost, whatever its paint step does.
+    void resizeKeepsTheDrawing()
     {
         Fixture f(1.0);
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-        QSignalSpy paints(f.surface, &Surface::paintRequested);
-        f.surface->line(0, 0, 996, 340, Qt::black);
+        Surface& s = *f.surface;
+        QSignalSpy paints(&s, &Surface::paintRequested);
+        s.line(0, 170, 996, 170, Qt::black);
+        s.setDrawWidth(3);
+        s.points(std::vector<QPointF>{{100, 50}, {200, 50}}, Qt::red);
+        s.setDrawWidth(1);
+        s.polyline({{0, 300}, {498, 250}, {996, 300}}, Qt::blue);
+        s.setDrawMode(DrawMode::Xor);
+        s.circle(700, 100, 30, Qt::green); // drawn twice: gone, and forgotten
+        s.circle(700, 100, 30, Qt::green);
+        s.setDrawMode(DrawMode::Copy);
+        QCOMPARE(s.keptOperations(), size_t(3));
         f.form.resize(f.form.size() * 2);
-        QCOMPARE(paints.count(), 1);
-        QCOMPARE(QColor(f.surface->pixelAt({498, 170})), QColor(Qt::white));
-        QVERIFY(std::abs(f.surface->renderScale() - 2.0) < 0.01);
+        QCOMPARE(paints.count(), 0);
+        QVERIFY(std::abs(s.renderScale() - 2.0) < 0.01);
+        QCOMPARE(QColor(s.pixelAt({498, 170})), QColor(Qt::black));
+        QCOMPARE(QColor(s.pixelAt({100, 50})), QColor(Qt::red));
+        QCOMPARE(QColor(s.pixelAt({498, 250})), QColor(Qt::blue));
+        QCOMPARE(QColor(s.pixelAt({730, 100})), QColor(Qt::white));
+        // Crisp, not stretched: the 1-px line is 2 physical pixels thick at 2x.
+        const QImage& img = s.image();
+        int dark = 0;
+        for (int y = 330; y < 350; ++y)
+            dark += QColor(img.pixel(996, y)) == QColor(Qt::black);
+        QCOMPARE(dark, 2);
+        // cls() forgets it all.
+        s.cls();
+        QCOMPARE(s.keptOperations(), size_t(0));
     }
 
-    void paintAfterResizeSeesEverySiblingResized()
+    // A figure moved by drawing it in XOR at each step (drawn, erased, drawn
+    // further) keeps only its last position.
+    void movingXorFigureKeepsOnlyItsLastPosition()
     {
-        // A paint step that also draws on a sibling surface (the decay window's
-        // redraw does) must run after every surface of the form is remade.
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.line(0, 10, 100, 10, Qt::black);
+        s.setDrawMode(DrawMode::Xor);
+        for (int x = 0; x < 1000; ++x) {
+            s.line(x % 900, 0, x % 900, 300, Qt::red);
+            s.points(std::vector<QPointF>{{double(x % 900), 150}}, Qt::red);
+            if (x < 999) { // erased before the next one, in the same order
+                s.line(x % 900, 0, x % 900, 300, Qt::red);
+                s.points(std::vector<QPointF>{{double(x % 900), 150}}, Qt::red);
+            }
+        }
+        QCOMPARE(s.keptOperations(), size_t(3));
+    }
+
+    // Past its limit a surface stops keeping its drawing; a resize then fires
+    // its paint event, after every surface of the form is remade (a paint
+    // step that draws on a sibling must not draw on an image about to go).
+    void tooMuchToKeepRepaintsAfterResize()
+    {
         DesignForm form(QSizeF(15240, 10530));
         auto* first = new Surface(QSizeF(6000, 6000));
         auto* second = new Surface(QSizeF(6000, 6000));
@@ -257,10 +301,16 @@ private slots:
         form.resize(1016, 702);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy paints(first, &Surface::paintRequested);
+        first->points(std::vector<QPointF>(1000001, QPointF(10, 10)), Qt::red);
+        QVERIFY(!first->keepsDrawing());
         form.resize(2032, 1404);
+        QCOMPARE(paints.count(), 1);
         QCOMPARE(QColor(second->pixelAt({200, 100})), QColor(Qt::black));
         QTest::qWait(10); // no deferred paint left to undo it
         QCOMPARE(QColor(second->pixelAt({200, 100})), QColor(Qt::black));
+        first->cls(); // a fresh drawing is kept again
+        QVERIFY(first->keepsDrawing());
     }
 };
 
