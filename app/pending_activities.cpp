@@ -25,8 +25,6 @@ std::vector<Activity> pendingActivities()
 {
     const QColor buttonFace = systemColour(QPalette::Button);
     return {
-        pending("Equilibrechimique1", "Modèle d'une transformation chimique", QSizeF(15240, 10335), buttonFace,
-                yesNoCancel("&Quitter", "Voulez-vous quitter << Equilibre Chimique >> ?")),
         pending("bulle", "Un gaz dans un bain thermostaté", QSizeF(14010, 9405), QColor(0, 0, 0),
                 okCancel("Voulez-vous quitter << Un gaz dans un bain thermostaté >> ?")),
         pending("piston", "Piston soumis à une pression constante", QSizeF(13980, 9330),

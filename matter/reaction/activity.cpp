@@ -1,0 +1,68 @@
+// The chemical transformation model as the catalogue sees it.
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "matter/reaction/reaction_window.h"
+#include "shell/activity.h"
+#include "shell/controls.h"
+#include "shell/timer.h"
+
+namespace soravel {
+
+namespace {
+
+template <class T>
+T* control(SuiteWindow* window, const QString& name)
+{
+    return window->findChild<T*>(name);
+}
+
+void click(SuiteWindow* window, const char* name) { control<QPushButton>(window, QString::fromLatin1(name))->click(); }
+
+void run(SuiteWindow* window, int ticks)
+{
+    Timer* timer = control<Timer>(window, QStringLiteral("Timer"));
+    for (int i = 0; i < ticks; ++i)
+        timer->fire();
+}
+
+// 500 A and 500 B, the four curves plotted, `ticks` steps into the first pass.
+void runFromFullLevels(SuiteWindow* window, int ticks)
+{
+    control<ScrollBar>(window, QStringLiteral("niveauScrollo(1)"))->setValue(0);
+    control<ScrollBar>(window, QStringLiteral("niveauScrollo(2)"))->setValue(0);
+    for (int k = 1; k <= 4; ++k)
+        control<QCheckBox>(window, QStringLiteral("CourbeCheck(%1)").arg(k))->setChecked(true);
+    click(window, "simuboutton");
+    run(window, ticks);
+}
+
+} // namespace
+
+Activity reactionActivity()
+{
+    Activity a;
+    a.info = {QStringLiteral("Equilibrechimique1"), QStringLiteral("Modèle d'une transformation chimique"),
+              QSizeF(15240, 10335), systemColour(QPalette::Button),
+              yesNoCancelClosing(QStringLiteral("&Quitter"), QStringLiteral("Voulez-vous quitter << Equilibre Chimique >> ?"))};
+    a.make = [](const ActivityInfo& info, QWidget* parent) -> SuiteWindow* { return new ReactionWindow(info, parent); };
+    a.demos = {
+        {QStringLiteral("reaction-run"), QStringLiteral("500 A and 500 B, 400 steps into a simulation"),
+         [](SuiteWindow* w) { runFromFullLevels(w, 400); }},
+        {QStringLiteral("reaction-overlay"),
+         QStringLiteral("both probabilities at 50 %: a simulation stopped, then one with 500 solvent molecules"),
+         [](SuiteWindow* w) {
+             for (int i = 0; i < 5; ++i)
+                 click(w, "Command4"); // probabilitecd 0 -> 50 %
+             runFromFullLevels(w, 10);
+             click(w, "arreterbouton");
+             for (int i = 0; i < 10; ++i)
+                 click(w, "Command7"); // 500 solvent molecules
+             click(w, "simuboutton");
+             run(w, 600);
+         }},
+    };
+    return a;
+}
+
+} // namespace soravel

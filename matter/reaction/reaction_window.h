@@ -1,0 +1,66 @@
+#pragma once
+// "Modèle d'une transformation chimique": the initial numbers of A, B, C and D
+// set with scroll bars, the reaction's parameters with "-" and "+", and a
+// simulation replayed one step per tick on the level bars, the curves and the
+// particle picture. The window wires its parts (the bars, the parameter rows,
+// the curves, the particles) and runs the simulation.
+
+#include "matter/reaction/model/reaction_model.h"
+#include "shell/activity_window.h"
+
+class QPushButton;
+
+namespace soravel {
+
+class CurvePlot;
+class FormBuilder;
+class LevelBars;
+class ParameterRows;
+class ParticleView;
+class Timer;
+
+class ReactionWindow : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit ReactionWindow(const ActivityInfo& info, QWidget* parent = nullptr);
+
+    void load() override;
+
+    // "SIMULATION ", "PAUSE"/"REDEMARRER", "ARRETER", "EFFACER".
+    void simulate();
+    void pauseOrResume();
+    void stopSimulation();
+    void clearCurves();
+    // One step of the simulation (Timer).
+    void step();
+
+    const reaction::ReactionState& state() const { return m_state; }
+    const CurvePlot& curves() const { return *m_plot; }
+    const LevelBars& bars() const { return *m_bars; }
+
+private:
+    void buildButtons(FormBuilder& b);
+    void buildDecoration(FormBuilder& b);
+    void buildMenus();
+    // A level scroll bar changed.
+    void levelChanged(int k, int value);
+    // A curve box was clicked: every stored simulation replotted.
+    void curveBoxClicked();
+    // The four current bars from the initial numbers.
+    void showInitialLevels();
+    // Setting up (scroll bars and parameters usable) or running.
+    void setRunning(bool running);
+
+    reaction::ReactionState m_state;
+    LevelBars* m_bars = nullptr;
+    ParameterRows* m_rows = nullptr;
+    CurvePlot* m_plot = nullptr;
+    ParticleView* m_particles = nullptr;
+    QPushButton* m_simulateButton = nullptr; // simuboutton
+    QPushButton* m_pauseButton = nullptr;    // pausebouton
+    QPushButton* m_stopButton = nullptr;     // arreterbouton
+    QPushButton* m_clearButton = nullptr;    // effacerbouton
+    Timer* m_timer = nullptr;                // Timer
+};
+
+} // namespace soravel
