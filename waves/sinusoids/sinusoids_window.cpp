@@ -1,0 +1,242 @@
+#include "waves/sinusoids/sinusoids_window.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <algorithm>
+
+#include "shell/controls.h"
+#include "shell/fonts.h"
+#include "shell/form_builder.h"
+#include "shell/number_format.h"
+#include "shell/surface.h"
+#include "waves/sinusoids/sinusoids_plot.h"
+
+namespace soravel {
+
+using namespace sinusoids;
+
+namespace {
+
+// Column n (1 to 7) of the window: its caption, its screen's left, its bar's
+// and scroll bar's lefts and the scroll bar's design position (which gives
+// its large step at load), in twips.
+struct Column {
+    const char* caption;
+    double screenLeft;
+    double barLeft;
+    double scrollLeft;
+    int designPosition;
+};
+const std::array<Column, kNbSinus> kColumns{{
+    {"Fondamental: fo", 240, 960, 1440, 25},
+    {"Harmonique 1: 2fo", 2160, 2880, 3360, 10},
+    {"Harmonique 2: 3fo", 4080, 4800, 5280, 10},
+    {"Harmonique 3: 4fo", 6000, 6840, 7320, 10},
+    {"Harmonique 4: 5fo", 7920, 8760, 9240, 10},
+    {"Harmonique 5: 6fo", 9840, 10680, 11160, 10},
+    {"Harmonique 6: 7fo", 11760, 12600, 13080, 10},
+}};
+
+constexpr double kScreenTop = 480, kScreenWidth = 1800, kScreenHeight = 1575;
+constexpr double kColumnCaptionTop = 120;
+constexpr double kBarWidth = 255;
+constexpr double kScrollTop = 2280, kScrollWidth = 255, kScrollHeight = 1215;
+// Each bar's scale: a rule from 2280 to 3480 with ticks at a = 1, 0, -1,
+// standing left of the bar.
+constexpr double kScaleTop = 2280, kScaleBottom = 3480;
+constexpr std::array<double, 3> kTickY{2280, 2880, 3480};
+constexpr std::array<const char*, 3> kTickCaption{"1", "0", "-1"};
+constexpr double kScaleGap = 150;   // from the rule to the bar
+constexpr double kTickLength = 90;
+constexpr double kTickLabelWidth = 300, kTickLabelHeight = 210;
+
+const QColor kBarRed(255, 0, 0);
+const QColor kSumGreen(0, 128, 0);
+const QColor kTitleYellow(255, 255, 128);
+
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(i); }
+
+} // namespace
+
+SinusoidsWindow::SinusoidsWindow(const ActivityInfo& info, QWidget* parent) : ActivityWindow(info, parent)
+{
+    buildControls();
+    m_plot = std::make_unique<SinusoidsPlot>(m_state, m_screens, m_sumSurface);
+    // Every surface redraws itself when the layer asks (first display, resize,
+    // a box closed over it), so a resize never leaves a blank screen.
+    for (int n = 1; n <= kNbSinus; ++n)
+        connect(m_screens[size_t(n - 1)], &Surface::paintRequested, this, [this, n] { m_plot->redrawScreen(n); });
+    connect(m_sumSurface, &Surface::paintRequested, this, [this] { m_plot->redrawSum(); });
+}
+
+SinusoidsWindow::~SinusoidsWindow() = default;
+
+void SinusoidsWindow::buildControls()
+{
+    quitAction()->setObjectName(QStringLiteral("Quitte"));
+    QAction* help = menuBar()->addAction(QStringLiteral("?"));
+    help->setObjectName(QStringLiteral("aide")); // the help window comes later
+
+    for (int n = 1; n <= kNbSinus; ++n)
+        buildColumn(n);
+
+    FormBuilder b(form());
+    QLabel* f0 = b.label({QStringLiteral("Label1"), QStringLiteral("fo = 1 Hz"), {6360, 3840, 0, 0}, times(12, true)});
+    f0->setFrameShape(QFrame::Box);
+    Look title = sans(18, true);
+    title.face = kTitleYellow;
+    QLabel* titleLabel = b.label({QStringLiteral("Label2"), QStringLiteral("Superposition du fondamental et des harmoniques"),
+                                  {3360, 4320, 0, 0}, title});
+    titleLabel->setFrameShape(QFrame::Box);
+    Look green;
+    green.face = kSumGreen;
+    m_sumSurface = b.surface({QStringLiteral("Tableau"), titleLabel->text(), {480, 4800, 13215, 4095}, green});
+    titleLabel->setBuddy(m_sumSurface);
+    m_sumSurface->setTwipScale();
+    m_sumSurface->setDrawWidth(2);
+    m_sumSurface->setCursor(Qt::CrossCursor);
+    m_sumSurface->cls();
+
+    m_timeReadout = m_sumSurface->addReadout(QStringLiteral("curseur"), QStringLiteral("Temps sous le pointeur"));
+    m_timeReadout->setDesignFont(fontOf(sans(8.25)));
+    m_timeReadout->setAlignment(Qt::AlignCenter);
+    QPalette p = m_timeReadout->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Base)); // the system window colour
+    m_timeReadout->setPalette(p);
+    connect(m_sumSurface, &Surface::mousePressed, this, [this](Qt::MouseButtons, QPointF pos) { pointerPressed(pos); });
+    connect(m_sumSurface, &Surface::mouseMoved, this, &SinusoidsWindow::pointerMoved);
+    connect(m_sumSurface, &Surface::mouseReleased, this, [this] { pointerReleased(); });
+
+    const QString scale = QStringLiteral("Echelle verticale");
+    QLabel* scaleLabel = b.label({QStringLiteral("Label3"), scale, {13920, 5880, 0, 0}});
+    m_scaleBar = b.scrollBar({QStringLiteral("VScroll2"), scale, {14400, 6240, 255, 1815}}, Qt::Vertical,
+                             {0, kPositionsEchelle, 1, 1, 5});
+    scaleLabel->setBuddy(m_scaleBar);
+    connect(m_scaleBar, &ScrollBar::valueChanged, this, &SinusoidsWindow::scaleChanged);
+}
+
+// Column n: its caption, its screen, its amplitude scroll bar, its bar and the bar's scale.
+void SinusoidsWindow::buildColumn(int n)
+{
+    const Column& c = kColumns[size_t(n - 1)];
+    const QString caption = QString::fromUtf8(c.caption);
+    const QString about = QStringLiteral(" (") + caption + QLatin1Char(')');
+    FormBuilder b(form());
+    const Look captionLook = times(11.25);
+    QLabel* label = b.label({indexed("Label4", n - 1), caption,
+                             {c.screenLeft, kColumnCaptionTop, kScreenWidth,
+                              autoSizeTwips(caption, fontOf(captionLook)).height()},
+                             captionLook});
+    label->setAlignment(Qt::AlignCenter);
+
+    Look window;
+    window.face = form()->palette().color(QPalette::Base);
+    Surface* screen = b.surface({indexed("petitécran", n), QStringLiteral("Sinusoïde") + about,
+                                 {c.screenLeft, kScreenTop, kScreenWidth, kScreenHeight}, window});
+    screen->setForeColor(form()->palette().color(QPalette::Text));
+    screen->cls();
+    m_screens[size_t(n - 1)] = screen;
+
+    ScrollBar* bar = b.scrollBar({indexed("VScroll1", n), QStringLiteral("Amplitude") + about,
+                                  {c.scrollLeft, kScrollTop, kScrollWidth, kScrollHeight}},
+                                 Qt::Vertical, {0, kPositionsAmplitude, 1, 1, c.designPosition});
+    label->setBuddy(bar);
+    m_amplitudeBars[size_t(n - 1)] = bar;
+    connect(bar, &ScrollBar::valueChanged, this, [this, n] { amplitudeChanged(n); });
+
+    ShapeControl* shape = b.shape(indexed("Shape1", n), ShapeControl::Rectangle, Qt::black, kBarRed,
+                                  {c.barLeft, kLigneZero, kBarWidth, 0});
+    shape->setAccessibleName(QStringLiteral("Barre d'amplitude") + about);
+    m_bars[size_t(n - 1)] = shape;
+    buildScale(n, c.barLeft);
+}
+
+void SinusoidsWindow::buildScale(int n, double barLeft)
+{
+    FormBuilder b(form());
+    ScrollBar* bar = m_amplitudeBars[size_t(n - 1)];
+    const double x = barLeft - kScaleGap;
+    b.rule(indexed("Line1", n), Qt::Vertical, {x, kScaleTop, 15, kScaleBottom - kScaleTop + 15});
+    const std::array<const char*, 3> tickNames{"Line3", "Line4", "Line8"};
+    Look right;
+    right.align = Qt::AlignRight | Qt::AlignVCenter;
+    for (size_t j = 0; j < kTickY.size(); ++j) {
+        b.rule(indexed(tickNames[j], n), Qt::Horizontal, {x - kTickLength, kTickY[j], kTickLength, 15});
+        QLabel* tick = b.label({indexed("étiquette", int(3 * (n - 1) + j)), QString::fromUtf8(kTickCaption[j]),
+                                {x - kTickLength - kTickLabelWidth - 30, kTickY[j] - kTickLabelHeight / 2,
+                                 kTickLabelWidth, kTickLabelHeight},
+                                right});
+        tick->setBuddy(bar); // the graduation qualifies the amplitude it is read against
+    }
+}
+
+void SinusoidsWindow::load()
+{
+    m_state.echelleverticale = echelleDePosition(m_scaleBar->value());
+    m_state.amplitude.fill(0);
+    m_state.amplitude[1] = 1;
+    for (int n = 1; n <= kNbSinus; ++n) {
+        ScrollBar* bar = m_amplitudeBars[size_t(n - 1)];
+        bar->setLimits(0, kPositionsAmplitude);
+        bar->setChanges(1, grandPas(bar->value()));
+        bar->setValue(positionDAmplitude(m_state.amplitude[size_t(n)])); // its change redraws
+        placeBar(n);
+    }
+}
+
+void SinusoidsWindow::placeBar(int n)
+{
+    const Barre geometry = barre(m_state.amplitude[size_t(n)]);
+    ShapeControl* shape = m_bars[size_t(n - 1)];
+    QRectF r = form()->designLayout().rectOf(shape);
+    r.setTop(geometry.top);
+    r.setHeight(geometry.height);
+    form()->designLayout().setRect(shape, r);
+}
+
+void SinusoidsWindow::amplitudeChanged(int n)
+{
+    m_state.amplitude[size_t(n)] = amplitudeDePosition(m_amplitudeBars[size_t(n - 1)]->value());
+    placeBar(n);
+    m_plot->redrawAll();
+}
+
+void SinusoidsWindow::scaleChanged()
+{
+    m_state.echelleverticale = echelleDePosition(m_scaleBar->value());
+    m_plot->redrawSum();
+}
+
+// The read-out's left at the pointer (its right, near the right edge), its
+// bottom at the pointer. A pointer dragged off the surface is kept to its
+// edges, so the read-out stays on the sum and reads 0 to 2 s.
+void SinusoidsWindow::showTime(QPointF pos)
+{
+    const double W = m_sumSurface->scaleWidth();
+    const double H = m_sumSurface->scaleHeight();
+    const double x = std::clamp(pos.x(), 0.0, W);
+    const double y = std::clamp(pos.y(), 0.0, H);
+    m_sumSurface->showReadout(m_timeReadout, QStringLiteral(" t = ") + numberQText(tempsLu(x, W)) + QStringLiteral(" s"),
+                              x, y);
+}
+
+void SinusoidsWindow::pointerPressed(QPointF pos) { showTime(pos); }
+
+void SinusoidsWindow::pointerMoved(Qt::MouseButtons buttons, QPointF pos)
+{
+    if (buttons == Qt::LeftButton)
+        showTime(pos);
+    else
+        m_timeReadout->hide();
+    // The sum is drawn again under the moving read-out, as at every move while it shows.
+    if (!m_timeReadout->isHidden())
+        m_plot->redrawSum();
+}
+
+void SinusoidsWindow::pointerReleased()
+{
+    m_timeReadout->hide();
+    m_plot->redrawSum();
+}
+
+} // namespace soravel
