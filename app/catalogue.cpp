@@ -6,6 +6,7 @@
 #include "app/activities.h"
 #include "shell/fonts.h"
 #include "shell/accessible_controls.h"
+#include "shell/suite_style.h"
 #include "shell/translations.h"
 
 namespace soravel {
@@ -119,6 +120,7 @@ void prepareApplication()
     installFontSubstitutions();
     installFrenchTranslations();
     installAccessibleControls();
+    installSuiteStyle();
     QApplication::setApplicationName(QStringLiteral("Soravel"));
     QApplication::setFont(sansSerif(8.25));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/soravel.svg")));

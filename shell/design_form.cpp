@@ -1,5 +1,7 @@
 #include "shell/design_form.h"
 
+#include "shell/caption_fit.h"
+#include "shell/suite_style.h"
 #include "shell/surface.h"
 
 #include <QMouseEvent>
@@ -87,17 +89,19 @@ void DesignLayout::applyTo(Item& item) const
     const int top = int(std::lround(m_origin.y() + item.twips.top() * k));
     const int right = int(std::lround(m_origin.x() + item.twips.right() * k));
     const int bottom = int(std::lround(m_origin.y() + item.twips.bottom() * k));
-    if (item.fontPt > 0) {
-        QFont f = item.widget->font();
-        const double pt = std::max(1.0, item.fontPt * m_scale * designFontFactor(item.widget));
-        if (std::abs(f.pointSizeF() - pt) > 1e-3) {
-            f.setPointSizeF(pt);
-            item.widget->setFont(f);
-        }
-    }
+    SuiteStyle::setScaleOf(item.widget, m_scale);
     item.widget->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    if (item.fontPt > 0)
+        fitFont(item.widget, std::max(1.0, item.fontPt * m_scale * designFontFactor(item.widget)));
     if (auto* nested = dynamic_cast<DesignContainer*>(item.widget.data()))
         nested->designLayout().apply(m_scale);
+}
+
+void DesignLayout::refit()
+{
+    for (auto& item : m_items)
+        if (item.widget && item.fontPt > 0)
+            fitFont(item.widget, std::max(1.0, item.fontPt * m_scale * designFontFactor(item.widget)));
 }
 
 void DesignLayout::apply(double scale, QPointF originPx)
@@ -146,6 +150,15 @@ void DesignForm::relayout()
         surface->flushPendingPaint();
 }
 
+bool DesignForm::event(QEvent* event)
+{
+    // A child's caption changed (Qt asks its parent to lay it out again):
+    // fonts are fitted to the new captions.
+    if (event->type() == QEvent::LayoutRequest)
+        m_layout.refit();
+    return QWidget::event(event);
+}
+
 void DesignForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -175,6 +188,13 @@ void DesignForm::mouseReleaseEvent(QMouseEvent* event)
 }
 
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent), m_layout(this) {}
+
+bool Frame::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        m_layout.refit();
+    return QGroupBox::event(event);
+}
 
 void Frame::setBackground(const QColor& colour)
 {

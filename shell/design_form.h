@@ -30,6 +30,8 @@ public:
 
     // s = physical pixels per design pixel; origin in the owner's pixels.
     void apply(double scale, QPointF originPx = {});
+    // Fits every child's font to its caption again (a caption changed).
+    void refit();
     double scale() const { return m_scale; }
 
 private:
@@ -80,6 +82,7 @@ signals:
     void resized();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -102,6 +105,9 @@ public:
     DesignLayout& designLayout() override { return m_layout; }
     void place(QWidget* w, const QRectF& twips, double fontPt = 0.0) { m_layout.place(w, twips, fontPt); }
     void setBackground(const QColor& colour);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     DesignLayout m_layout;

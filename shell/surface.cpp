@@ -182,8 +182,10 @@ void SceneLabel::relayout()
         r = QRect(x, y, std::max(1, int(std::lround(std::abs(far.x() - logical.x()) * k))),
                   std::max(1, int(std::lround(std::abs(far.y() - logical.y()) * k))));
     } else {
-        const int w = std::max(int(std::lround(m_designPx.width() * k)), m_renderedPx.width());
-        const int h = std::max(int(std::lround(m_designPx.height() * k)), m_renderedPx.height());
+        // A boxed label's frame stands inside its rectangle: room for it too.
+        const int frame = 2 * frameWidth();
+        const int w = std::max(int(std::lround(m_designPx.width() * k)), m_renderedPx.width()) + frame;
+        const int h = std::max(int(std::lround(m_designPx.height() * k)), m_renderedPx.height()) + frame;
         r = QRect(x, y, std::max(1, w + 1), std::max(1, h + 1));
     }
     if (r != geometry())

@@ -1,0 +1,314 @@
+// Every caption of every window fits its control at the sizes a window gets
+// on common screens, indicators grow with the window, and a resize leaves
+// every figure in place. The windows come from the catalogue, so a new
+// activity is swept without editing this test.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+#include <QTextDocument>
+#include <cmath>
+
+#include "app/catalogue.h"
+#include "shell/surface.h"
+
+using namespace soravel;
+
+namespace {
+
+const QSize kSizes[] = {{1016, 691}, {1024, 700}, {1024, 768}, {1366, 740},
+                        {1600, 860}, {1920, 1050}, {2560, 1400}, {3840, 2160}};
+
+QString strip(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
+double widest(const QFontMetricsF& fm, const QString& text)
+{
+    double w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// What does not fit, as "name: text (needs w x h, has w x h)".
+QString misfit(const QWidget* w, const QString& text, QSizeF needs, QSizeF has)
+{
+    // Half a pixel of slack for sub-pixel advances.
+    if (needs.width() <= has.width() + 0.5 && needs.height() <= has.height() + 0.5)
+        return {};
+    return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+        .arg(w->objectName(), text)
+        .arg(needs.width(), 0, 'f', 1)
+        .arg(needs.height(), 0, 'f', 1)
+        .arg(has.width(), 0, 'f', 1)
+        .arg(has.height(), 0, 'f', 1);
+}
+
+QString labelMisfit(const QLabel* l)
+{
+    const QString text = l->text();
+    if (text.trimmed().isEmpty() || Qt::mightBeRichText(text) || l->textFormat() == Qt::RichText)
+        return {};
+    const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QFontMetricsF fm(l->font());
+    if (l->wordWrap()) {
+        const QRectF br = fm.boundingRect(QRectF(0, 0, cr.width(), 1e6), Qt::TextWordWrap, text);
+        return misfit(l, text, br.size(), cr.size());
+    }
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    return misfit(l, text, QSizeF(widest(fm, text), fm.height() * lines), cr.size());
+}
+
+QString buttonMisfit(const QAbstractButton* b)
+{
+    const QString text = strip(b->text());
+    if (text.trimmed().isEmpty())
+        return {};
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const bool box = qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b);
+    const QStyle::SubElement area = !box ? QStyle::SE_PushButtonContents
+                                  : qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
+                                                                     : QStyle::SE_RadioButtonContents;
+    const QRect r = b->style()->subElementRect(area, &opt, b);
+    const QFontMetricsF fm(b->font());
+    return misfit(b, text, QSizeF(fm.horizontalAdvance(text), fm.height()), r.size());
+}
+
+QString boxMisfit(const QLineEdit* e)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QFontMetricsF fm(e->font());
+    const QString text = e->text();
+    return misfit(e, text, QSizeF(text.isEmpty() ? 0 : fm.horizontalAdvance(text), fm.height()), r.size());
+}
+
+QString frameMisfit(const QGroupBox* g)
+{
+    if (g->title().trimmed().isEmpty())
+        return {};
+    const QFontMetricsF fm(g->font());
+    return misfit(g, g->title(), QSizeF(fm.horizontalAdvance(g->title()), fm.height()),
+                  QSizeF(g->width(), g->contentsRect().top() + fm.height()));
+}
+
+QStringList misfits(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        QString m;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            m = labelMisfit(l);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            m = buttonMisfit(b);
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QComboBox*>(e->parentWidget()))
+            m = boxMisfit(e);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            m = frameMisfit(g);
+        if (!m.isEmpty())
+            out << m;
+    }
+    return out;
+}
+
+// The scale the layout gave a control (1 at design size).
+double scaleOf(const QWidget* w)
+{
+    const QVariant s = w->property("soravelScale");
+    return s.isValid() ? s.toDouble() : 1.0;
+}
+
+QStringList unscaledIndicators(QWidget* window, const QStyle* base)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const double s = scaleOf(w);
+        auto check = [&](QStyle::PixelMetric metric, const char* what) {
+            const int designPx = base->pixelMetric(metric, nullptr, nullptr);
+            const int actual = w->style()->pixelMetric(metric, nullptr, w);
+            if (std::abs(actual - designPx * s) > 1.0)
+                out << QStringLiteral("%1 %2: %3 px, expected %4 x %5")
+                           .arg(w->objectName(), QLatin1String(what))
+                           .arg(actual)
+                           .arg(designPx)
+                           .arg(s, 0, 'f', 2);
+        };
+        if (qobject_cast<QCheckBox*>(w))
+            check(QStyle::PM_IndicatorWidth, "tick box");
+        else if (qobject_cast<QRadioButton*>(w))
+            check(QStyle::PM_ExclusiveIndicatorWidth, "radio indicator");
+        else if (qobject_cast<QScrollBar*>(w))
+            check(QStyle::PM_ScrollBarExtent, "arrow buttons");
+    }
+    return out;
+}
+
+// WCAG contrast ratio of two colours (1 to 21).
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Boxes showing a value the user cannot change must still read from the back of a class.
+QStringList faintBoxes(QWidget* window)
+{
+    QStringList out;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(window) || e->isEnabled())
+            continue;
+        const QPalette& p = e->palette();
+        const double c = contrast(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Disabled, QPalette::Base));
+        if (c < 7)
+            out << QStringLiteral("%1: contrast %2").arg(e->objectName()).arg(c, 0, 'f', 1);
+    }
+    return out;
+}
+
+// The share of a surface's pixels that differ from its background.
+double ink(const Surface& s)
+{
+    const QImage& img = s.image();
+    const QRgb background = s.backgroundColor().rgb() | 0xff000000u;
+    qint64 marked = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            marked += (row[x] | 0xff000000u) != background;
+    }
+    return double(marked) / std::max<qint64>(1, qint64(img.width()) * img.height());
+}
+
+// Every window of the suite: the home window, About, each catalogue window
+// and the windows they open that a test can reach (the options dialog).
+std::vector<QWidget*> everyWindow(HomeWindow& home)
+{
+    std::vector<QWidget*> windows{&home, home.openAbout()};
+    windows.back()->hide();
+    for (size_t i = 0; i < home.entryLabels().size(); ++i) {
+        SuiteWindow* w = home.openEntry(i);
+        windows.push_back(w);
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->objectName() == QStringLiteral("carac")) { // the string's options dialog
+                a->trigger();
+                for (SuiteWindow* d : w->findChildren<SuiteWindow*>())
+                    windows.push_back(d);
+            }
+        for (SuiteWindow* d : w->findChildren<SuiteWindow*>())
+            d->hide();
+        w->hide();
+    }
+    return windows;
+}
+
+} // namespace
+
+class TestLegibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void captionsFitAndIndicatorsScale_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize& s : kSizes)
+            QTest::addRow("%dx%d", s.width(), s.height()) << s;
+    }
+    void captionsFitAndIndicatorsScale()
+    {
+        QFETCH(QSize, size);
+        ScriptedDialogs script;
+        HomeWindow home(catalogueEntries());
+        home.show();
+        QStyle* base = QStyleFactory::create(QStringLiteral("Fusion"));
+        QStringList faults;
+        for (QWidget* w : everyWindow(home)) {
+            w->show();
+            if (w->isWindow() && !qobject_cast<SuiteWindow*>(w)->opensMaximised())
+                w->resize(w->sizeHint()); // dialogs keep their design size
+            else
+                w->resize(size);
+            if (auto* sw = qobject_cast<SuiteWindow*>(w)) {
+                sw->requestPaint();
+                // The states the activity demonstrates show labels the load step hides.
+                if (const Activity* a = activity(sw->objectName()))
+                    for (const ActivityDemo& demo : a->demos)
+                        demo.run(sw);
+            }
+            QCoreApplication::processEvents(); // captions changed by the demos are fitted
+            for (const QString& m : misfits(w) + unscaledIndicators(w, base) + faintBoxes(w))
+                faults << w->objectName() + QStringLiteral(": ") + m;
+            if (w != &home)
+                w->hide();
+        }
+        delete base;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    }
+
+    // Each activity in the states it demonstrates, then a maximise: every
+    // surface shows the same figure at the new size (a preview, a record, a
+    // curve drawn tick by tick are not lost).
+    void figuresSurviveAResize()
+    {
+        ScriptedDialogs script;
+        HomeWindow home(catalogueEntries());
+        home.show();
+        const auto& all = activities();
+        int demos = 0;
+        for (size_t i = 0; i < all.size(); ++i) {
+            for (const ActivityDemo& demo : all[i].demos) {
+                SuiteWindow* w = home.openEntry(i);
+                w->resize(1016, 691);
+                w->requestPaint();
+                demo.run(w);
+                std::vector<std::pair<Surface*, double>> before;
+                for (Surface* s : w->findChildren<Surface*>())
+                    if (s->isVisibleTo(w))
+                        before.emplace_back(s, ink(*s));
+                w->resize(2560, 1400);
+                QCoreApplication::processEvents();
+                for (const auto& [s, was] : before) {
+                    const double now = ink(*s);
+                    // Lines thin relative to the surface as it grows: compare shares loosely.
+                    QVERIFY2(was == 0 ? now == 0 : (now > 0.4 * was && now < 2.5 * was),
+                             qPrintable(QStringLiteral("%1 %2 after %3: %4 of the pixels marked, %5 before")
+                                            .arg(w->objectName(), s->objectName(), demo.name)
+                                            .arg(now)
+                                            .arg(was)));
+                }
+                w->hide();
+                ++demos;
+            }
+        }
+        QVERIFY(demos >= 4);
+    }
+};
+
+QTEST_MAIN(TestLegibility)
+#include "tst_legibility.moc"
