@@ -35,8 +35,13 @@ double labelRoom(const QLabel* l, const QFont& font)
     const QString text = l->text();
     if (text.trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
         return 1.0;
-    const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const QFontMetricsF fm(font);
+    // A framed label keeps its text half an "x" from the frame unless told otherwise.
+    const int indent = l->indent() >= 0 ? l->indent()
+                     : l->frameWidth() > 0 ? int(fm.horizontalAdvance(QLatin1Char('x')) / 2)
+                                           : 0;
+    cr.setWidth(cr.width() - indent);
     if (l->wordWrap()) {
         const QRectF needs = fm.boundingRect(QRectF(0, 0, cr.width(), 1e6), Qt::TextWordWrap, text);
         // Wrapping onto more lines than there is height for is what cuts it.

@@ -182,8 +182,12 @@ void SceneLabel::relayout()
         r = QRect(x, y, std::max(1, int(std::lround(std::abs(far.x() - logical.x()) * k))),
                   std::max(1, int(std::lround(std::abs(far.y() - logical.y()) * k))));
     } else {
-        // A boxed label's frame stands inside its rectangle: room for it too.
-        const int frame = 2 * frameWidth();
+        // A boxed label's frame stands inside its rectangle, and its text keeps
+        // an indent from the frame (half an "x", as QLabel does): room for both.
+        const int textIndent = indent() >= 0 ? indent()
+                             : frameWidth() > 0 ? QFontMetrics(font()).horizontalAdvance(QLatin1Char('x')) / 2
+                                                : 0;
+        const int frame = 2 * frameWidth() + textIndent;
         const int w = std::max(int(std::lround(m_designPx.width() * k)), m_renderedPx.width()) + frame;
         const int h = std::max(int(std::lround(m_designPx.height() * k)), m_renderedPx.height()) + frame;
         r = QRect(x, y, std::max(1, w + 1), std::max(1, h + 1));

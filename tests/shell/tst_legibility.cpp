@@ -63,8 +63,11 @@ QString labelMisfit(const QLabel* l)
     const QString text = l->text();
     if (text.trimmed().isEmpty() || Qt::mightBeRichText(text) || l->textFormat() == Qt::RichText)
         return {};
-    const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const QFontMetricsF fm(l->font());
+    // QLabel's effective indent: a framed label keeps its text half an "x" in.
+    if (l->indent() > 0 || (l->indent() < 0 && l->frameWidth() > 0))
+        cr.setWidth(cr.width() - (l->indent() > 0 ? l->indent() : int(fm.horizontalAdvance(QLatin1Char('x')) / 2)));
     if (l->wordWrap()) {
         const QRectF br = fm.boundingRect(QRectF(0, 0, cr.width(), 1e6), Qt::TextWordWrap, text);
         return misfit(l, text, br.size(), cr.size());
