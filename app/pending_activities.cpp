@@ -34,8 +34,6 @@ std::vector<Activity> pendingActivities()
                 yesNoCancel("&Quitter", "Voulez-vous quitter << Petit jeux sur l'inertie ? >>")),
         pending("satellitechutelibre1", "chute libre ou satellisation ?", kFullScreenTwips, QColor(192, 192, 255),
                 yesNoCancel("&Quitter", "Voulez-vous quitter << Satellisation ou chute libre ? >>")),
-        pending("Gravintro", "Mouvements des satellites", kFullScreenTwips, systemColour(QPalette::Window),
-                yesNoCancel("&Quitter", "Voulez-vous quitter << Mouvements des satellites >> ?")),
         pending("Harmoniques", "Les modes propres d'une corde tendue", QSizeF(15240, 10350), buttonFace,
                 yesNoCancel("Quitter", "Voulez-vous quitter << Modes propres d'une guitare >> ?")),
     };

@@ -1,0 +1,30 @@
+#pragma once
+// "Mouvements des satellites" (Gravintro): a portrait, the heading "CHOISIR
+// UN DES DEUX CAS DE FIGURE" and the two buttons that open the scenes near
+// and far from the Earth, each modally over this window. Both scenes live
+// on (and may tick) while hidden, until the suite ends.
+
+#include "shell/activity_window.h"
+
+namespace soravel {
+
+class SatelliteSceneWindow;
+
+class SatellitesIntroWindow : public ActivityWindow {
+    Q_OBJECT
+public:
+    explicit SatellitesIntroWindow(const ActivityInfo& info, QWidget* parent = nullptr);
+
+    // "Au voisinnage de la Terre" (Gravitation3) and "Loin de la Terre" (Gravitation2).
+    SatelliteSceneWindow* openNearScene();
+    SatelliteSceneWindow* openFarScene();
+    // The scenes once opened (null before their first opening).
+    SatelliteSceneWindow* nearScene() const;
+    SatelliteSceneWindow* farScene() const;
+
+private:
+    WindowSlot m_near;
+    WindowSlot m_far;
+};
+
+} // namespace soravel

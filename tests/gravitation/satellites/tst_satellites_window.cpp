@@ -1,0 +1,568 @@
+// The satellites' introduction and its two scenes driven as a user would:
+// the buttons, the input boxes, the gravity box, the stopwatch, the timer's
+// ticks, and what the drawing surface received, checked against the
+// scenes' formulas computed here.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "gravitation/satellites/satellite_scene_window.h"
+#include "gravitation/satellites/satellites_intro_window.h"
+#include "shell/surface.h"
+#include "shell/timer.h"
+#include "tests/support/drawn.h"
+#include "tests/support/window_fixture.h"
+
+using namespace soravel;
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr double kGM = 6.67e-11 * 6e24;
+constexpr double kEarth = 6400000; // m
+const QColor kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0);
+
+// What the two scenes differ by, as the table of differences gives it.
+struct SceneRow {
+    bool near;
+    double radiiAcross; // the surface spans this many Earth radii
+    double discDivisor;
+    double r0;          // km
+    double v0;          // km/s
+    double pas;         // s
+};
+const SceneRow kNear{true, 4, 100, 7500, 1.0009, 50};
+const SceneRow kFar{false, 40, 200, 20000, 4, 500};
+
+// The launch's conic and the position after n ticks, by the scene's own
+// steps (no collision, no sub-steps), in metres.
+struct Orbit {
+    double h, p, e, perigee, angle, r;
+    Orbit(double r0, double v0)
+    {
+        h = 1e6 * r0 * v0;
+        p = h * h / kGM;
+        const double E = (1000 * v0) * (1000 * v0) / 2 - kGM / (1000 * r0);
+        e = std::sqrt(std::max(0.0, 1 + 2 * E * (h / kGM) * (h / kGM)));
+        perigee = 1000 * r0 * (1000 * v0) * (1000 * v0) > kGM ? kPi / 2 : 3 * kPi / 2;
+        angle = kPi / 2;
+        r = 1000 * r0;
+    }
+    void tick(double pas)
+    {
+        angle -= pas * h / (r * r);
+        r = p / (1 + e * std::cos(angle - perigee) + 1e-8);
+    }
+    QPointF pixel(const Surface& s, double radiiAcross) const
+    {
+        const double k = s.logicalWidth() / (radiiAcross * kEarth);
+        return {s.logicalWidth() / 2.0 + k * r * std::cos(angle), s.logicalHeight() / 2.0 - k * r * std::sin(angle)};
+    }
+};
+
+struct Fixture : test::WindowFixture<SatellitesIntroWindow> {
+    Fixture() : WindowFixture(QStringLiteral("Gravintro"), OverOpener{}) {}
+
+    // A scene opened from its button, at a design-like size, painted and recording.
+    SatelliteSceneWindow* open(const SceneRow& row)
+    {
+        find<QPushButton>(row.near ? QStringLiteral("Command1") : QStringLiteral("Command2"))->click();
+        SatelliteSceneWindow* scene = row.near ? window().nearScene() : window().farScene();
+        scene->showNormal();
+        scene->resize(1016, 711);
+        settle();
+        surface(scene).setRecording(true);
+        return scene;
+    }
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(); // a resize's pending paint
+    }
+    static Surface& surface(SatelliteSceneWindow* scene) { return *scene->findChild<Surface*>(QStringLiteral("Picture1")); }
+    template <class T = QWidget>
+    static T* control(SatelliteSceneWindow* scene, const QString& name)
+    {
+        T* c = scene->findChild<T*>(name);
+        if (!c)
+            qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    static QString text(SatelliteSceneWindow* scene, const QString& name) { return control<QLabel>(scene, name)->text(); }
+    static QPushButton* button(SatelliteSceneWindow* scene, const QString& name)
+    {
+        return control<QPushButton>(scene, name);
+    }
+    static Timer* timer(SatelliteSceneWindow* scene) { return control<Timer>(scene, QStringLiteral("Timer1")); }
+    static QAction* entry(SuiteWindow* w, const QString& name) { return control<QAction>(static_cast<SatelliteSceneWindow*>(w), name); }
+};
+
+std::vector<SurfaceOp> circles(const Surface& s) { return test::opsOfKind(s, SurfaceOp::Circle); }
+
+// The disc of the Part: radius W / divisor, white outline, red fill, XOR.
+void checkDisc(const SurfaceOp& op, QPointF centre, double radius)
+{
+    QVERIFY2(QLineF(op.points[0], centre).length() < 1e-3,
+             qPrintable(QStringLiteral("disc at %1,%2 instead of %3,%4")
+                            .arg(op.points[0].x()).arg(op.points[0].y()).arg(centre.x()).arg(centre.y())));
+    QVERIFY(std::abs(op.radius - radius) < 1e-4);
+    QCOMPARE(op.colour, kWhite);
+    QCOMPARE(op.fill, kRed);
+    QVERIFY(op.filled);
+    QCOMPARE(op.mode, DrawMode::Xor);
+}
+
+QPointF launchPixel(const Surface& s, const SceneRow& row)
+{
+    return {s.logicalWidth() / 2.0,
+            s.logicalHeight() / 2.0 - s.logicalWidth() / (row.radiiAcross * kEarth) * 1000 * row.r0};
+}
+
+} // namespace
+
+class TestSatellitesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void introduction()
+    {
+        Fixture f;
+        SatellitesIntroWindow& w = f.window();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Mouvements des satellites"));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("CHOISIR UN DES DEUX CAS DE FIGURE"));
+        QCOMPARE(f.find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("Au voisinnage de la Terre"));
+        QCOMPARE(f.find<QPushButton>(QStringLiteral("Command2"))->text(), QStringLiteral("Loin de la Terre"));
+        QVERIFY(!f.find<QLabel>(QStringLiteral("Label2"))->text().isEmpty()); // the portrait's caption
+        QCOMPARE(w.quitAction()->text(), QStringLiteral("&Quitter"));
+        // "?" has no action yet: it asks nothing and opens nothing.
+        auto* help = w.findChild<QAction*>(QStringLiteral("aide"));
+        QVERIFY(help && help->text() == QStringLiteral("?"));
+        help->trigger();
+        QVERIFY(f.script.asked.empty());
+        QVERIFY(!w.nearScene() && !w.farScene());
+        // The closing protocol: only Yes closes.
+        f.script.answers = {Answer::No, Answer::Yes};
+        w.quitAction()->trigger();
+        QVERIFY(w.isVisible());
+        w.quitAction()->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.script.asked[0].text, QStringLiteral("Voulez-vous quitter << Mouvements des satellites >> ?"));
+        QCOMPARE(f.script.asked[0].title, QStringLiteral("Quitter"));
+        QCOMPARE(f.script.asked[0].buttons, Buttons::YesNoCancel);
+    }
+
+    void scenesAtOpening_data()
+    {
+        QTest::addColumn<bool>("near");
+        QTest::newRow("Gravitation3, near the Earth") << true;
+        QTest::newRow("Gravitation2, far from the Earth") << false;
+    }
+    void scenesAtOpening()
+    {
+        QFETCH(bool, near);
+        const SceneRow& row = near ? kNear : kFar;
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(row);
+        QCOMPARE(scene->objectName(), near ? QStringLiteral("Gravitation3") : QStringLiteral("Gravitation2"));
+        QCOMPARE(scene->windowTitle(), near ? QStringLiteral("Au voisinnage de la Terre") : QStringLiteral("Loin de la Terre"));
+        QVERIFY(scene->isVisible() && scene->isModal());
+        QCOMPARE(scene->opener(), &f.window());
+        QCOMPARE(Fixture::button(scene, QStringLiteral("Action"))->text(), QStringLiteral("ACTION"));
+        QCOMPARE(scene->defaultButton(), Fixture::button(scene, QStringLiteral("Action")));
+        QCOMPARE(Fixture::timer(scene)->interval(), 10);
+        QVERIFY(!Fixture::timer(scene)->isEnabled());
+        QVERIFY(Fixture::control<QCheckBox>(scene, QStringLiteral("Check1"))->isChecked());
+        QCOMPARE(Fixture::button(scene, QStringLiteral("choixrayon"))->isVisible(), !near);
+        QCOMPARE(Fixture::text(scene, QStringLiteral("vitesse")), near ? QStringLiteral("V= 1 km/s") : QStringLiteral("V= 4 km/s"));
+        QCOMPARE(Fixture::text(scene, QStringLiteral("vitesse2")), near ? QStringLiteral(" 1 km/s") : QStringLiteral(" 4 km/s"));
+        QCOMPARE(Fixture::text(scene, QStringLiteral("rayon")), near ? QStringLiteral("R= 7500 km") : QStringLiteral("R= 20000 km"));
+        QCOMPARE(Fixture::text(scene, QStringLiteral("distance2")), near ? QStringLiteral(" 7500 km") : QStringLiteral(" 20000 km"));
+        QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("0"));
+
+        // A repaint draws the background and the disc at the launch point.
+        Surface& s = Fixture::surface(scene);
+        s.clearOperations();
+        scene->requestPaint();
+        QCOMPARE(s.operations().front().kind, SurfaceOp::Clear);
+        QCOMPARE(circles(s).size(), size_t(1));
+        checkDisc(circles(s)[0], launchPixel(s, row), s.logicalWidth() / row.discDivisor);
+        // The Earth of the background: centred, of radius W / 4 or W / 40.
+        const double R = s.logicalWidth() / row.radiiAcross;
+        const QPointF c(s.logicalWidth() / 2.0, s.logicalHeight() / 2.0);
+        for (QPointF dir : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1)}) {
+            QVERIFY(qGray(s.pixelAt(c + dir * (R - 3))) > 20);   // the Earth
+            QCOMPARE(s.pixelAt(c + dir * (R + 3)) & 0xffffff, 0u); // the black sky
+        }
+    }
+
+    void tickDrawsTheConic()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kFar);
+        Surface& s = Fixture::surface(scene);
+        Fixture::button(scene, QStringLiteral("Action"))->click();
+        QCOMPARE(Fixture::button(scene, QStringLiteral("Action"))->text(), QStringLiteral("STOP"));
+        QVERIFY(Fixture::timer(scene)->isTicking());
+        s.clearOperations();
+        Fixture::timer(scene)->fire();
+        Orbit o(kFar.r0, kFar.v0);
+        o.tick(kFar.pas);
+        const QPointF launch = launchPixel(s, kFar);
+        const QPointF first = o.pixel(s, kFar.radiiAcross);
+        // Erase at the launch point, the white trail point in copy mode, the disc over it.
+        const auto& ops = s.operations();
+        QCOMPARE(ops.size(), size_t(3));
+        checkDisc(ops[0], launch, s.logicalWidth() / 200.0);
+        QCOMPARE(ops[1].kind, SurfaceOp::Points);
+        QCOMPARE(ops[1].mode, DrawMode::Copy);
+        QCOMPARE(ops[1].colour, kWhite);
+        QCOMPARE(ops[1].width, 1);
+        QCOMPARE(ops[1].points.size(), size_t(1));
+        QVERIFY(QLineF(ops[1].points[0], first).length() < 1e-3);
+        checkDisc(ops[2], first, s.logicalWidth() / 200.0);
+        QCOMPARE(Fixture::text(scene, QStringLiteral("distance2")), QStringLiteral(" 19974 km"));
+        QCOMPARE(Fixture::text(scene, QStringLiteral("vitesse2")), QStringLiteral(" 4.006 km/s"));
+        QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("500"));
+        // Twenty ticks on, still on the conic.
+        s.clearOperations();
+        for (int i = 0; i < 20; ++i) {
+            Fixture::timer(scene)->fire();
+            o.tick(kFar.pas);
+        }
+        checkDisc(circles(s).back(), o.pixel(s, kFar.radiiAcross), s.logicalWidth() / 200.0);
+    }
+
+    void earthMarker()
+    {
+        Fixture f;
+        SatelliteSceneWindow* far = f.open(kFar);
+        Surface& s = Fixture::surface(far);
+        const double W = s.logicalWidth();
+        const QPointF centre(W / 2, s.logicalHeight() / 2.0);
+        Fixture::button(far, QStringLiteral("Action"))->click();
+        for (int i = 0; i < 10; ++i)
+            Fixture::timer(far)->fire();
+        // Yellow, 2 px, from the centre to the ground, turned back by 10 × 500 × 7.27e-5 rad.
+        const double a = 1.57079 - 10 * 500 * 7.27e-5;
+        const SceneLine* line = far->earthMarker();
+        QVERIFY(line && line->visible);
+        QCOMPARE(line->colour, QColor(255, 255, 0));
+        QCOMPARE(line->width, 2);
+        QVERIFY(QLineF(line->p1, centre).length() < 1e-4);
+        QVERIFY(QLineF(line->p2, centre + QPointF(std::cos(a), -std::sin(a)) * (W / 40)).length() < 1e-3);
+        SatelliteSceneWindow* near = f.open(kNear);
+        QVERIFY(!near->earthMarker());
+    }
+
+    void erasedDiscLeavesEveryPixel()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kNear);
+        Surface& s = Fixture::surface(scene);
+        const QImage atLaunch = s.image();
+        Fixture::button(scene, QStringLiteral("Action"))->click();
+        Fixture::timer(scene)->fire();
+        const QImage afterTick = s.image();
+        s.cls();
+        const QImage background = s.image();
+        // Around the launch point the disc was there, and is gone to the last pixel.
+        const double k = s.renderScale();
+        const QPointF launch = launchPixel(s, kNear) * k;
+        QVERIFY(atLaunch.pixel(launch.toPoint()) != background.pixel(launch.toPoint()));
+        Orbit o(kNear.r0, kNear.v0);
+        o.tick(kNear.pas);
+        const QPointF now = o.pixel(s, kNear.radiiAcross) * k;
+        const double keep = (s.logicalWidth() / 100.0 + 2) * k; // the new disc and its trail point
+        int differing = 0;
+        for (int y = 0; y < background.height(); ++y)
+            for (int x = 0; x < background.width(); ++x)
+                if (QLineF(QPointF(x, y), now).length() > keep && afterTick.pixel(x, y) != background.pixel(x, y))
+                    ++differing;
+        QCOMPARE(differing, 0);
+        // The new disc: red over the sky beside its centre, and the trail point under it.
+        const QPoint beside = (now + QPointF(3 * k, 0)).toPoint();
+        QCOMPARE(afterTick.pixel(beside) & 0xffffff, (background.pixel(beside) ^ 0xff0000u) & 0xffffff);
+        const QPoint trail(int(std::floor(now.x())), int(std::floor(now.y())));
+        QCOMPARE(afterTick.pixel(trail) & 0xffffff, 0xffffffu ^ 0xff0000u); // the white trail point, XOR red
+    }
+
+    void trailStaysWhite()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kFar);
+        Surface& s = Fixture::surface(scene);
+        Fixture::button(scene, QStringLiteral("Action"))->click();
+        for (int i = 0; i < 60; ++i)
+            Fixture::timer(scene)->fire();
+        const auto dots = test::opsOfKind(s, SurfaceOp::Points);
+        QCOMPARE(dots.size(), size_t(60));
+        const QPointF disc = dots.back().points[0];
+        int white = 0;
+        for (const SurfaceOp& op : dots) {
+            if (QLineF(op.points[0], disc).length() < s.logicalWidth() / 200.0 + 2)
+                continue; // under the disc now
+            QCOMPARE(s.pixelAt(op.points[0]) & 0xffffff, 0xffffffu);
+            ++white;
+        }
+        QVERIFY(white > 50);
+    }
+
+    void collisionNearTheEarth()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kNear);
+        Surface& s = Fixture::surface(scene);
+        QPushButton* action = Fixture::button(scene, QStringLiteral("Action"));
+        action->click();
+        int ticks = 0;
+        QPointF last;
+        while (action->text() == QStringLiteral("STOP") && ticks < 100) {
+            s.clearOperations();
+            Fixture::timer(scene)->fire();
+            ++ticks;
+            if (!circles(s).empty())
+                last = circles(s).back().points[0];
+        }
+        QCOMPARE(ticks, 13);
+        QVERIFY(s.operations().empty()); // the disc stays where it hit
+        QVERIFY(!Fixture::timer(scene)->isEnabled());
+        QCOMPARE(Fixture::text(scene, QStringLiteral("distance2")), QStringLiteral(" 6400 km"));
+        QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("600"));
+        // "ACTION" again relaunches from the launch point.
+        action->click();
+        Fixture::timer(scene)->fire();
+        Orbit o(kNear.r0, kNear.v0);
+        o.tick(kNear.pas);
+        checkDisc(circles(s)[0], last, s.logicalWidth() / 100.0);
+        checkDisc(circles(s)[1], o.pixel(s, kNear.radiiAcross), s.logicalWidth() / 100.0);
+    }
+
+    void inputBoxes_data()
+    {
+        QTest::addColumn<bool>("speed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("label");
+        const QString v0 = QStringLiteral("V= 4 km/s");
+        const QString r0 = QStringLiteral("R= 20000 km");
+        QTest::newRow("speed 39.999") << true << "39.999" << "V= 39.999 km/s";
+        QTest::newRow("speed 39.9995 refused") << true << "39.9995" << v0;
+        QTest::newRow("speed 40 refused") << true << "40" << v0;
+        QTest::newRow("speed 7,3 reads 7") << true << "7,3" << "V= 7 km/s";
+        QTest::newRow("speed 20 000 refused") << true << "20 000" << v0;
+        QTest::newRow("speed empty") << true << "" << v0;
+        QTest::newRow("speed 1e400 refused") << true << "1e400" << v0;
+        QTest::newRow("distance 6400 refused") << false << "6400" << r0;
+        QTest::newRow("distance 6401") << false << "6401" << "R= 6401 km";
+        QTest::newRow("distance 79999") << false << "79999" << "R= 79999 km";
+        QTest::newRow("distance 80000 refused") << false << "80000" << r0;
+        QTest::newRow("distance 40 000 reads 40000") << false << "40 000" << "R= 40000 km";
+        QTest::newRow("distance empty") << false << "" << r0;
+        QTest::newRow("distance 1e400 refused") << false << "1e400" << r0;
+    }
+    void inputBoxes()
+    {
+        QFETCH(bool, speed);
+        QFETCH(QString, answer);
+        QFETCH(QString, label);
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kFar);
+        Surface& s = Fixture::surface(scene);
+        QPushButton* action = Fixture::button(scene, QStringLiteral("Action"));
+        action->click();
+        for (int i = 0; i < 5; ++i)
+            Fixture::timer(scene)->fire();
+        s.clearOperations();
+        f.script.texts = {answer};
+        Fixture::button(scene, speed ? QStringLiteral("choixvitesse") : QStringLiteral("choixrayon"))->click();
+        QCOMPARE(f.script.asked.size(), size_t(1));
+        QCOMPARE(f.script.asked[0].kind, ScriptedDialogs::Question::Input);
+        QCOMPARE(f.script.asked[0].text,
+                 speed ? QStringLiteral("Vitesse initiale en km/s (40 km/s au maximum)")
+                       : QStringLiteral("Distance entre le centre de la Terre et le satellite.           "
+                                        "(R > RT ET R < 80 000 km)"));
+        // Stopped whatever the answer.
+        QCOMPARE(action->text(), QStringLiteral("ACTION"));
+        QVERIFY(!Fixture::timer(scene)->isEnabled());
+        QCOMPARE(Fixture::text(scene, speed ? QStringLiteral("vitesse") : QStringLiteral("rayon")), label);
+        // The box's close repainted the scene: the disc stands at the launch
+        // point of the settings now in force, and only there.
+        QCOMPARE(s.operations().front().kind, SurfaceOp::Clear);
+        const double r0 = scene->state().rayoninitial;
+        const QPointF launch(s.logicalWidth() / 2.0, s.logicalHeight() / 2.0 - s.logicalWidth() / (40 * kEarth) * 1000 * r0);
+        checkDisc(circles(s).back(), launch, s.logicalWidth() / 200.0);
+        // Drawn in XOR, a disc drawn an even number of times at a place is gone.
+        for (const SurfaceOp& op : circles(s)) {
+            int here = 0;
+            for (const SurfaceOp& other : circles(s))
+                here += QLineF(other.points[0], op.points[0]).length() < 1e-3 ? 1 : 0;
+            QCOMPARE(here % 2, QLineF(op.points[0], launch).length() < 1e-3 ? 1 : 0);
+        }
+    }
+
+    void cancelledBoxStopsAndChangesNothing()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kNear);
+        Fixture::button(scene, QStringLiteral("Action"))->click();
+        Fixture::button(scene, QStringLiteral("choixvitesse"))->click(); // no answer queued: cancelled
+        QVERIFY(!Fixture::timer(scene)->isEnabled());
+        QCOMPARE(scene->state().vitesseinitiale, 1.0009);
+        QCOMPARE(Fixture::text(scene, QStringLiteral("vitesse")), QStringLiteral("V= 1 km/s"));
+    }
+
+    void gravityOffAndOn()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kNear);
+        Surface& s = Fixture::surface(scene);
+        auto* gravity = Fixture::control<QCheckBox>(scene, QStringLiteral("Check1"));
+        Fixture::button(scene, QStringLiteral("Action"))->click();
+        for (int i = 0; i < 4; ++i)
+            Fixture::timer(scene)->fire();
+        const QPointF now = circles(s).back().points[0];
+        s.clearOperations();
+        gravity->setChecked(false);
+        QCOMPARE(scene->state().constanteg, 6.67e-11 / 1000000);
+        // The disc erased where it was, drawn again at the launch point; still running.
+        QCOMPARE(circles(s).size(), size_t(2));
+        checkDisc(circles(s)[0], now, s.logicalWidth() / 100.0);
+        checkDisc(circles(s)[1], launchPixel(s, kNear), s.logicalWidth() / 100.0);
+        QVERIFY(Fixture::timer(scene)->isEnabled());
+        // Almost a straight line now: ten ticks on, still level with the launch point.
+        for (int i = 0; i < 10; ++i)
+            Fixture::timer(scene)->fire();
+        QVERIFY(std::abs(circles(s).back().points[0].y() - launchPixel(s, kNear).y()) < 0.5);
+        gravity->setChecked(true);
+        QCOMPARE(scene->state().constanteg, 6.67e-11);
+    }
+
+    void stopwatch()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kNear);
+        Fixture::button(scene, QStringLiteral("Action"))->click();
+        Fixture::timer(scene)->fire();
+        Fixture::button(scene, QStringLiteral("stopchrono"))->click();
+        Fixture::timer(scene)->fire();
+        Fixture::timer(scene)->fire();
+        QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("50"));
+        QCOMPARE(scene->state().chrono, 150.0);
+        Fixture::button(scene, QStringLiteral("RAZ"))->click();
+        QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("0"));
+        Fixture::timer(scene)->fire();
+        QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("50"));
+    }
+
+    void animationSpeed()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kNear);
+        QPushButton* faster = Fixture::button(scene, QStringLiteral("plusvite"));
+        QPushButton* slower = Fixture::button(scene, QStringLiteral("moinsvite"));
+        Timer* t = Fixture::timer(scene);
+        faster->click();
+        QCOMPARE(t->interval(), 10);
+        slower->click();
+        QCOMPARE(t->interval(), 20);
+        faster->click();
+        QCOMPARE(t->interval(), 10);
+        t->setInterval(65520);
+        slower->click();
+        slower->click();
+        QCOMPARE(t->interval(), 65530); // the timer's range ends at 65535 ms
+        faster->click();
+        QCOMPARE(t->interval(), 65520);
+    }
+
+    void effacerRestartsFromTheLaunch()
+    {
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(kFar);
+        Surface& s = Fixture::surface(scene);
+        Fixture::button(scene, QStringLiteral("Action"))->click();
+        for (int i = 0; i < 8; ++i)
+            Fixture::timer(scene)->fire();
+        s.clearOperations();
+        Fixture::entry(scene, QStringLiteral("effacer"))->trigger();
+        QCOMPARE(s.operations().front().kind, SurfaceOp::Clear);
+        checkDisc(circles(s).back(), launchPixel(s, kFar), s.logicalWidth() / 200.0);
+        QVERIFY(Fixture::timer(scene)->isEnabled());
+        Fixture::timer(scene)->fire();
+        Orbit o(kFar.r0, kFar.v0);
+        o.tick(kFar.pas);
+        checkDisc(circles(s).back(), o.pixel(s, kFar.radiiAcross), s.logicalWidth() / 200.0);
+    }
+
+    void bothScenesTickWhileHidden()
+    {
+        Fixture f;
+        SatelliteSceneWindow* far = f.open(kFar);
+        Fixture::button(far, QStringLiteral("Action"))->click();
+        Fixture::entry(far, QStringLiteral("retour"))->trigger();
+        QVERIFY(!far->isVisible());
+        SatelliteSceneWindow* near = f.open(kNear);
+        Fixture::button(near, QStringLiteral("Action"))->click();
+        Fixture::entry(near, QStringLiteral("retour"))->trigger();
+        QVERIFY(!near->isVisible() && f.window().isVisible());
+        QVERIFY(Fixture::timer(far)->isTicking() && Fixture::timer(near)->isTicking());
+        const double farBefore = far->state().chrono, nearBefore = near->state().chrono;
+        for (int i = 0; i < 3; ++i) {
+            Fixture::timer(far)->fire();
+            Fixture::timer(near)->fire();
+        }
+        QCOMPARE(far->state().chrono, farBefore + 1500);
+        QCOMPARE(near->state().chrono, nearBefore + 150);
+        // Opened again, the same window (no load step) repaints: the orbit
+        // restarts from the launch point, and runs on.
+        Surface& s = Fixture::surface(near);
+        s.clearOperations();
+        QCOMPARE(f.open(kNear), near);
+        const auto& ops = s.operations();
+        const auto clear = std::find_if(ops.begin(), ops.end(), [](const SurfaceOp& op) { return op.kind == SurfaceOp::Clear; });
+        QVERIFY(clear != ops.end() && clear + 1 != ops.end());
+        checkDisc(*(clear + 1), launchPixel(s, kNear), s.logicalWidth() / 100.0);
+        QVERIFY(Fixture::timer(near)->isTicking());
+        QVERIFY(near->state().chrono >= nearBefore + 150);
+    }
+
+    void everyControlIsNamed_data()
+    {
+        QTest::addColumn<bool>("near");
+        QTest::newRow("near") << true;
+        QTest::newRow("far") << false;
+    }
+    void everyControlIsNamed()
+    {
+        QFETCH(bool, near);
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(near ? kNear : kFar);
+        QStringList names;
+        for (QWidget* w : scene->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(scene))
+                continue;
+            auto* label = qobject_cast<QLabel*>(w);
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<Surface*>(w) || (label && !label->buddy());
+            if (!control)
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(a);
+            const QString name = a->text(QAccessible::Name).trimmed();
+            QVERIFY2(!name.isEmpty() && !name.contains(QRegularExpression(QStringLiteral("^[\\d\\s.,+-]*$"))),
+                     qPrintable(w->objectName() + QStringLiteral(" \"") + name + QStringLiteral("\"")));
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        QVERIFY(names.size() > 10);
+    }
+};
+
+QTEST_MAIN(TestSatellitesWindow)
+#include "tst_satellites_window.moc"
