@@ -35,7 +35,7 @@ ReactionWindow::ReactionWindow(const ActivityInfo& info, QWidget* parent) : Acti
     m_particles = new ParticleView(b, this);
     m_plot = new CurvePlot(b, this);
     connect(m_plot->surface(), &Surface::paintRequested, m_plot, &CurvePlot::drawAxes);
-    connect(m_plot, &CurvePlot::boxClicked, this, &ReactionWindow::curveBoxClicked);
+    connect(m_plot, &CurvePlot::boxClicked, this, &ReactionWindow::replotCurves);
     m_bars = new LevelBars(b, info.designTwips.height(), this);
     connect(m_bars, &LevelBars::levelChanged, this, &ReactionWindow::levelChanged);
     m_rows = new ParameterRows(b, m_state, this);
@@ -176,7 +176,7 @@ void ReactionWindow::clearCurves()
     showInitialLevels();
 }
 
-void ReactionWindow::curveBoxClicked()
+void ReactionWindow::replotCurves()
 {
     if (m_state.nombresimulations == 0)
         return;

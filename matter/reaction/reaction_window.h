@@ -33,6 +33,8 @@ public:
     void clearCurves();
     // One step of the simulation (Timer).
     void step();
+    // A curve box's click: every stored simulation replotted for the checked species.
+    void replotCurves();
 
     const reaction::ReactionState& state() const { return m_state; }
     const CurvePlot& curves() const { return *m_plot; }
@@ -44,8 +46,6 @@ private:
     void buildMenus();
     // A level scroll bar changed.
     void levelChanged(int k, int value);
-    // A curve box was clicked: every stored simulation replotted.
-    void curveBoxClicked();
     // The four current bars from the initial numbers.
     void showInitialLevels();
     // Setting up (scroll bars and parameters usable) or running.
