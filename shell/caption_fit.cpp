@@ -11,17 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/caption_text.h"
+
 namespace soravel {
 
 namespace {
-
-QString withoutAccessKey(QString caption)
-{
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption;
-}
 
 double room(QSizeF has, QSizeF needs)
 {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "shell/caption_text.h"
 #include "shell/controls.h"
 #include "shell/design_form.h"
 #include "shell/fonts.h"
@@ -14,15 +15,6 @@
 namespace soravel {
 
 namespace {
-
-QString withoutAccessKey(QString caption)
-{
-    // "&&" is a literal ampersand; a single "&" marks the access key.
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption.simplified();
-}
 
 void colour(QWidget* w, QPalette::ColorRole role, const QColor& c)
 {
@@ -68,7 +60,7 @@ void FormBuilder::setUp(QWidget* w, const Control& c, bool setAccessible)
     w->setObjectName(c.name);
     w->setFont(fontOf(c.look));
     if (setAccessible) {
-        const QString name = c.accessible.isEmpty() ? withoutAccessKey(c.caption) : c.accessible;
+        const QString name = c.accessible.isEmpty() ? withoutAccessKey(c.caption).simplified() : c.accessible;
         if (!name.isEmpty())
             w->setAccessibleName(name);
     }

@@ -346,6 +346,23 @@ void Surface::remember(Drawn d)
     }
 }
 
+void Surface::keep(Drawn d, std::initializer_list<QPointF> points)
+{
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = d.kind;
+        op.points = points;
+        op.colour = d.colour;
+        op.fill = d.fill;
+        op.filled = d.filled;
+        op.radius = d.radius;
+        op.text = d.text;
+        record(std::move(op));
+    }
+    remember(std::move(d));
+    update();
+}
+
 void Surface::forgetDrawing()
 {
     m_drawn.clear();
@@ -486,15 +503,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
     d.a = a;
     d.b = b;
     d.colour = colour;
-    remember(std::move(d));
-    if (m_recording) {
-        SurfaceOp op;
-        op.kind = SurfaceOp::Line;
-        op.points = {a, b};
-        op.colour = colour;
-        record(std::move(op));
-    }
-    update();
+    keep(std::move(d), {a, b});
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled)
@@ -514,17 +523,7 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& colo
     d.colour = colour;
     d.fill = colour;
     d.filled = filled;
-    remember(std::move(d));
-    if (m_recording) {
-        SurfaceOp op;
-        op.kind = SurfaceOp::Box;
-        op.points = {a, b};
-        op.colour = colour;
-        op.fill = colour;
-        op.filled = filled;
-        record(std::move(op));
-    }
-    update();
+    keep(std::move(d), {a, b});
 }
 
 void Surface::circle(double x, double y, double radius) { circle(x, y, radius, m_fore); }
@@ -545,18 +544,7 @@ void Surface::circle(double x, double y, double radius, const QColor& colour)
     d.colour = colour;
     d.fill = m_fillColour;
     d.filled = m_fillSolid;
-    remember(std::move(d));
-    if (m_recording) {
-        SurfaceOp op;
-        op.kind = SurfaceOp::Circle;
-        op.points = {c};
-        op.radius = r;
-        op.colour = colour;
-        op.fill = m_fillColour;
-        op.filled = m_fillSolid;
-        record(std::move(op));
-    }
-    update();
+    keep(std::move(d), {c});
 }
 
 void Surface::pset(double x, double y) { pset(x, y, m_fore); }
@@ -661,16 +649,7 @@ void Surface::text(double x, double y, const QString& str, const QColor& colour,
     d.colour = colour;
     d.text = str;
     d.font = designFont;
-    remember(std::move(d));
-    if (m_recording) {
-        SurfaceOp op;
-        op.kind = SurfaceOp::Text;
-        op.points = {a};
-        op.colour = colour;
-        op.text = str;
-        record(std::move(op));
-    }
-    update();
+    keep(std::move(d), {a});
 }
 
 SceneLine* Surface::addLine(const SceneLine& line)

@@ -226,6 +226,8 @@ private:
     static constexpr size_t kMaxDrawnPoints = 1000000;
 
     void remember(Drawn d);
+    // A segment, box, circle or text just painted: recorded (for tests) and remembered.
+    void keep(Drawn d, std::initializer_list<QPointF> points);
     bool sameDrawing(const Drawn& x, const Drawn& y) const;
     void forgetDrawing();
     void drawAgain();
