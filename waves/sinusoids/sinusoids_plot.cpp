@@ -1,6 +1,7 @@
 #include "waves/sinusoids/sinusoids_plot.h"
 
 #include "shell/surface.h"
+#include "waves/sinusoids/simd_state.h"
 
 namespace soravel {
 
@@ -45,6 +46,7 @@ void SinusoidsPlot::redrawAll()
     for (Surface* screen : m_screens)
         screen->cls();
     prepareSum();
+    cleanSimdState(); // the clears and the axis left it dirty
     const double W = m_sum->scaleWidth();
     const double H = m_sum->scaleHeight();
     Valeurs y{};
@@ -64,6 +66,7 @@ void SinusoidsPlot::redrawAll()
 void SinusoidsPlot::redrawSum()
 {
     prepareSum();
+    cleanSimdState();
     const double W = m_sum->scaleWidth();
     const double H = m_sum->scaleHeight();
     Valeurs y{};
@@ -78,6 +81,7 @@ void SinusoidsPlot::redrawScreen(int n)
 {
     Surface* screen = m_screens[size_t(n - 1)];
     screen->cls();
+    cleanSimdState();
     const double a = m_state.amplitude[size_t(n)];
     for (int k = 0; k <= kNbPoints; ++k)
         fillScreenPoint(n, k, sinusoide(a, n, instant(k)));

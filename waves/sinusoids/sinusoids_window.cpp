@@ -56,6 +56,15 @@ const QColor kTitleYellow(255, 255, 128);
 
 QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(i); }
 
+// A bordered label sized to its caption, with room for its border: one
+// design pixel of line and one of margin each side.
+Control boxed(const QString& name, const QString& caption, QPointF topLeft, Look look)
+{
+    look.align = Qt::AlignCenter;
+    const QSizeF fit = autoSizeTwips(caption, fontOf(look)) + QSizeF(4 * kTwipsPerPixel, 4 * kTwipsPerPixel);
+    return {name, caption, {topLeft, fit}, look};
+}
+
 } // namespace
 
 SinusoidsWindow::SinusoidsWindow(const ActivityInfo& info, QWidget* parent) : ActivityWindow(info, parent)
@@ -81,12 +90,12 @@ void SinusoidsWindow::buildControls()
         buildColumn(n);
 
     FormBuilder b(form());
-    QLabel* f0 = b.label({QStringLiteral("Label1"), QStringLiteral("fo = 1 Hz"), {6360, 3840, 0, 0}, times(12, true)});
-    f0->setFrameShape(QFrame::Box);
+    b.label(boxed(QStringLiteral("Label1"), QStringLiteral("fo = 1 Hz"), {6360, 3840}, times(12, true)))
+        ->setFrameShape(QFrame::Box);
     Look title = sans(18, true);
     title.face = kTitleYellow;
-    QLabel* titleLabel = b.label({QStringLiteral("Label2"), QStringLiteral("Superposition du fondamental et des harmoniques"),
-                                  {3360, 4320, 0, 0}, title});
+    QLabel* titleLabel = b.label(boxed(QStringLiteral("Label2"),
+                                       QStringLiteral("Superposition du fondamental et des harmoniques"), {3360, 4320}, title));
     titleLabel->setFrameShape(QFrame::Box);
     Look green;
     green.face = kSumGreen;
