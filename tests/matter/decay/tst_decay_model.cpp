@@ -11,14 +11,12 @@ Q_DECLARE_METATYPE(soravel::decay::Check)
 
 namespace {
 
-// A validated state on surfaces of the window's sizes.
-DecayState validated(double D, double T, double N, SharedRandom& random)
+// A state loaded and validated on surfaces of the window's sizes; the
+// caller checks the result (QCOMPARE(..., Check::Ok)).
+Check loadAndValidate(DecayState& s, double D, double T, double N, SharedRandom& random)
 {
-    DecayState s;
     load(s, 509, 525, 22, 13, 461, 381, random);
-    const Check c = validate(s, D, T, N, 509, 461, 381, random);
-    Q_ASSERT(c == Check::Ok);
-    return s;
+    return validate(s, D, T, N, 509, 461, 381, random);
 }
 
 // Ticks until the run ends; returns the number of ticks.
@@ -70,7 +68,8 @@ private slots:
     void valuesAreStoredBeforeTheyAreTested()
     {
         SharedRandom random;
-        DecayState s = validated(10, 2, 10, random);
+        DecayState s;
+        QCOMPARE(loadAndValidate(s, 10, 2, 10, random), Check::Ok);
         QCOMPARE(validate(s, 0, -4, 50, 509, 461, 381, random), Check::BadDuration);
         QVERIFY(!s.parametresvalides);
         QCOMPARE(s.dureeobservation, 0.0);
@@ -111,7 +110,8 @@ private slots:
         QFETCH(double, D);
         QFETCH(int, ticks);
         SharedRandom random;
-        DecayState s = validated(D, 2, 10, random);
+        DecayState s;
+        QCOMPARE(loadAndValidate(s, D, 2, 10, random), Check::Ok);
         QCOMPARE(runToEnd(s, random), ticks);
         QCOMPARE(s.tempsecoule, 0.0);
     }
@@ -132,7 +132,8 @@ private slots:
     void curvePointsAndScales()
     {
         SharedRandom random;
-        DecayState s = validated(10, 2, 10, random);
+        DecayState s;
+        QCOMPARE(loadAndValidate(s, 10, 2, 10, random), Check::Ok);
         QCOMPARE(s.originex, 44.0);
         QCOMPARE(s.originey, 525.0 - 26.0);
         // D spans ten elevenths of the width right of the axis.
@@ -148,7 +149,8 @@ private slots:
     void zeroHalfLifeDecaysEverythingAtOnce()
     {
         SharedRandom random;
-        DecayState s = validated(10, 0, 500, random);
+        DecayState s;
+        QCOMPARE(loadAndValidate(s, 10, 0, 500, random), Check::Ok);
         std::vector<std::uint32_t> decayed;
         const TickResult first = tick(s, 100, random, decayed);
         QCOMPARE(decayed.size(), size_t(500));
@@ -160,12 +162,14 @@ private slots:
     void fractionalNumber()
     {
         SharedRandom random;
-        DecayState s = validated(10, 0, 10.5, random);
+        DecayState s;
+        QCOMPARE(loadAndValidate(s, 10, 0, 10.5, random), Check::Ok);
         QCOMPARE(s.etat.size(), size_t(10));
         std::vector<std::uint32_t> decayed;
         tick(s, 100, random, decayed);
         QCOMPARE(s.nombrenoyaux, 0.5);
-        DecayState none = validated(10, 2, 0.5, random);
+        DecayState none;
+        QCOMPARE(loadAndValidate(none, 10, 2, 0.5, random), Check::Ok);
         QCOMPARE(none.etat.size(), size_t(0));
         QCOMPARE(tick(none, 100, random, decayed).ended, false);
     }
@@ -174,7 +178,8 @@ private slots:
     {
         // One draw per radioactive nucleus in index order; decayed ones are skipped.
         SharedRandom random;
-        DecayState s = validated(10, 2, 4, random);
+        DecayState s;
+        QCOMPARE(loadAndValidate(s, 10, 2, 4, random), Check::Ok);
         s.etat[1] = 0;
         s.etat[3] = 0;
         SharedRandom copy = random;
@@ -188,15 +193,30 @@ private slots:
     void reproducible()
     {
         SharedRandom a, b;
-        DecayState s1 = validated(10, 2, 2000, a);
-        DecayState s2 = validated(10, 2, 2000, b);
+        DecayState s1;
+        QCOMPARE(loadAndValidate(s1, 10, 2, 2000, a), Check::Ok);
+        DecayState s2;
+        QCOMPARE(loadAndValidate(s2, 10, 2, 2000, b), Check::Ok);
         std::vector<std::uint32_t> d1, d2;
+        size_t decays = 0;
         for (int i = 0; i < 50; ++i) {
             tick(s1, 100, a, d1);
             tick(s2, 100, b, d2);
             QCOMPARE(d1, d2);
+            decays += d1.size();
+            // The decayed nuclei are marked so, and each counted once.
+            for (std::uint32_t k : d1)
+                QCOMPARE(s1.etat[k], std::uint8_t(0));
         }
         QCOMPARE(s1.nombrenoyaux, s2.nombrenoyaux);
+        QCOMPARE(s1.nombrenoyaux, 2000.0 - double(decays));
+        // The same run, and a run that decays: 50 steps of probability
+        // ln 2 x 0.1 / 2 leave 2000 (1 - p)^50, about 352, within four of its
+        // standard deviations.
+        const double p = std::log(2.0) * 0.1 / 2;
+        const double left = 2000 * std::pow(1 - p, 50);
+        const double sigma = std::sqrt(left * (1 - std::pow(1 - p, 50)));
+        QVERIFY2(std::abs(s1.nombrenoyaux - left) <= 4 * sigma, qPrintable(QString::number(s1.nombrenoyaux)));
     }
 
     void halfLives()
@@ -207,7 +227,8 @@ private slots:
         // within 1 % of N0 of N0 / 2^k; the statistical spread is checked
         // against the exact discrete law.
         SharedRandom random;
-        DecayState s = validated(10, 2, 100000, random);
+        DecayState s;
+        QCOMPARE(loadAndValidate(s, 10, 2, 100000, random), Check::Ok);
         const double N0 = 100000;
         const double p = std::log(2.0) * 0.1 / 2;
         std::vector<std::uint32_t> decayed;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "matter/decay/decay_window.h"
 #include "shell/surface.h"
@@ -163,7 +164,7 @@ private slots:
     {
         Fixture f;
         DecayWindow& w = f.window();
-        f.validate(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("500"));
+        f.validate(QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("1000"));
         f.curve->clearOperations();
         f.startButton()->click();
         QCOMPARE(f.startButton()->text(), QStringLiteral("stop"));
@@ -186,7 +187,15 @@ private slots:
         for (const auto& op : f.nuclei->operations())
             if (op.kind == SurfaceOp::Points && op.colour == QColor(0, 255, 0))
                 green += op.points.size();
-        QCOMPARE(double(green), 500 - w.state().nombrenoyaux);
+        QCOMPARE(double(green), 1000 - w.state().nombrenoyaux);
+        // And the nuclei decayed as the law says: 101 steps of probability
+        // ln 2 x 0.1 / 5 leave 1000 (1 - p)^101, about 244, within four
+        // standard deviations (about 54).
+        const double p = std::log(2.0) * 0.1 / 5;
+        const double left = 1000 * std::pow(1 - p, 101);
+        const double sigma = std::sqrt(left * (1 - std::pow(1 - p, 101)));
+        QVERIFY2(std::abs(w.state().nombrenoyaux - left) <= 4 * sigma,
+                 qPrintable(QString::number(w.state().nombrenoyaux)));
     }
 
     void pauseAndResume()
@@ -284,6 +293,14 @@ private slots:
             }
         }
         QCOMPARE(counts[0], counts[1]);
+        // The run reproduced is one that decays: 40 steps of probability
+        // ln 2 x 0.1 / 2 leave about 244 of 1000, within four standard deviations.
+        const double p = std::log(2.0) * 0.1 / 2;
+        const double left = 1000 * std::pow(1 - p, 40);
+        const double sigma = std::sqrt(left * (1 - std::pow(1 - p, 40)));
+        QVERIFY2(std::abs(counts[0].back() - left) <= 4 * sigma, qPrintable(QString::number(counts[0].back())));
+        for (size_t i = 1; i < counts[0].size(); ++i)
+            QVERIFY(counts[0][i] <= counts[0][i - 1]);
     }
 
     void enterPressesTheDefaultButton()

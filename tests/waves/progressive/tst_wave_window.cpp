@@ -193,9 +193,14 @@ private slots:
         for (int i = 0; i < 559; ++i)
             f.timer()->fire();
         QCOMPARE(w.samples(), 559);
-        // The first point sits at the left edge (one step in).
-        const auto& first = f.record->operations();
-        QVERIFY(!first.empty());
+        // The first point sits at the left edge (one step in: x = 0.5 x 0.05 of
+        // the 15 units across), on the red trace's rest line (y = 5 of 15: the
+        // wave has not reached mark 16 at t = 0).
+        const std::vector<SurfaceOp> red = test::opsOfKind(*f.record, SurfaceOp::Points, QColor(255, 0, 0));
+        QCOMPARE(red.size(), size_t(559));
+        const QPointF first = red.front().points.front();
+        QVERIFY(std::abs(first.x() - 0.025 * f.record->logicalWidth() / 15) < 1e-3);
+        QVERIFY(std::abs(first.y() - 5.0 * f.record->logicalHeight() / 15) < 1e-3);
         f.record->clearOperations();
         f.timer()->fire();
         QCOMPARE(w.samples(), 0);
