@@ -12,6 +12,7 @@ namespace {
 const QColor kTrail(255, 255, 255);      // the fore colour: the disc's outline and the trail
 const QColor kDisc(255, 0, 0);           // the disc's fill
 const QColor kEarthMarker(255, 255, 0);
+const QColor kSky(0, 0, 0);              // the background behind the pictures
 constexpr int kEarthMarkerWidth = 2;     // px
 const QRectF kSurfaceTwips(120, 480, 11205, 9285);
 
@@ -23,9 +24,11 @@ OrbitView::OrbitView(FormBuilder& b, Scene scene, QObject* parent) : QObject(par
     m_surface = b.surface({QStringLiteral("Picture1"),
                            near ? QStringLiteral("Orbite au voisinage de la Terre")
                                 : QStringLiteral("Orbite loin de la Terre"),
-                           kSurfaceTwips, Look{.face = Qt::white}});
+                           kSurfaceTwips, Look{.face = kSky}});
     // Pictures of the surface's own proportions: the Earth stays round and
-    // centred, of radius W / 4 (near) or W / 40 (far).
+    // centred, of radius W / 4 (near) or W / 40 (far). They leave the sky to
+    // the background colour, which a clear fills anyway: one fill of the
+    // whole surface less at every repaint.
     m_surface->setBackgroundPicture(near ? QStringLiteral(":/gravitation/satellites/near_earth.svg")
                                          : QStringLiteral(":/gravitation/satellites/far_sky.svg"));
     if (sceneTable(scene).earthMarker) {

@@ -1,6 +1,6 @@
 #pragma once
 // A satellite scene, near the Earth (Gravitation3) or far from it
-// (Gravitation2): one class fed by the scene's table of differences. The
+// (Gravitation2): one class fed by what its scene differs by. The
 // satellite is launched straight above the Earth's centre, perpendicular to
 // the Earth's radius, and moves on the exact conic of its launch. The scene
 // is a secondary window of the introduction: "Retour" hides it (its timer

@@ -18,7 +18,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 std::string km(double value) { return numberText(value) + " km"; }
 std::string kmPerS(double value) { return numberText(value) + " km/s"; }
 
-// Int of the Part, the floor, in double precision: an escape passes 2^31 km.
+// Whole parts are floors taken in double precision: an escape passes 2^31 km.
 double whole(double v) { return std::floor(v); }
 
 } // namespace

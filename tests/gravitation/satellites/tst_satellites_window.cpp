@@ -1,131 +1,15 @@
 // The satellites' introduction and its two scenes driven as a user would:
-// the buttons, the input boxes, the gravity box, the stopwatch, the timer's
-// ticks, and what the drawing surface received, checked against the
-// scenes' formulas computed here.
+// the buttons, the input boxes, the gravity box, the stopwatch, the
+// animation's speed, both scenes ticking while hidden, and the names a
+// screen reader finds.
 #include <QAccessible>
 #include <QCheckBox>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <algorithm>
-#include <cmath>
-
-#include "gravitation/satellites/satellite_scene_window.h"
-#include "gravitation/satellites/satellites_intro_window.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
-#include "tests/support/drawn.h"
-#include "tests/support/window_fixture.h"
+#include "tests/gravitation/satellites/satellites_fixture.h"
 
 using namespace soravel;
-
-namespace {
-
-constexpr double kPi = 3.141592654;
-constexpr double kGM = 6.67e-11 * 6e24;
-constexpr double kEarth = 6400000; // m
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-
-// What the two scenes differ by, as the table of differences gives it.
-struct SceneRow {
-    bool near;
-    double radiiAcross; // the surface spans this many Earth radii
-    double discDivisor;
-    double r0;          // km
-    double v0;          // km/s
-    double pas;         // s
-};
-const SceneRow kNear{true, 4, 100, 7500, 1.0009, 50};
-const SceneRow kFar{false, 40, 200, 20000, 4, 500};
-
-// The launch's conic and the position after n ticks, by the scene's own
-// steps (no collision, no sub-steps), in metres.
-struct Orbit {
-    double h, p, e, perigee, angle, r;
-    Orbit(double r0, double v0)
-    {
-        h = 1e6 * r0 * v0;
-        p = h * h / kGM;
-        const double E = (1000 * v0) * (1000 * v0) / 2 - kGM / (1000 * r0);
-        e = std::sqrt(std::max(0.0, 1 + 2 * E * (h / kGM) * (h / kGM)));
-        perigee = 1000 * r0 * (1000 * v0) * (1000 * v0) > kGM ? kPi / 2 : 3 * kPi / 2;
-        angle = kPi / 2;
-        r = 1000 * r0;
-    }
-    void tick(double pas)
-    {
-        angle -= pas * h / (r * r);
-        r = p / (1 + e * std::cos(angle - perigee) + 1e-8);
-    }
-    QPointF pixel(const Surface& s, double radiiAcross) const
-    {
-        const double k = s.logicalWidth() / (radiiAcross * kEarth);
-        return {s.logicalWidth() / 2.0 + k * r * std::cos(angle), s.logicalHeight() / 2.0 - k * r * std::sin(angle)};
-    }
-};
-
-struct Fixture : test::WindowFixture<SatellitesIntroWindow> {
-    Fixture() : WindowFixture(QStringLiteral("Gravintro"), OverOpener{}) {}
-
-    // A scene opened from its button, at a design-like size, painted and recording.
-    SatelliteSceneWindow* open(const SceneRow& row)
-    {
-        find<QPushButton>(row.near ? QStringLiteral("Command1") : QStringLiteral("Command2"))->click();
-        SatelliteSceneWindow* scene = row.near ? window().nearScene() : window().farScene();
-        scene->showNormal();
-        scene->resize(1016, 711);
-        settle();
-        surface(scene).setRecording(true);
-        return scene;
-    }
-    static void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(); // a resize's pending paint
-    }
-    static Surface& surface(SatelliteSceneWindow* scene) { return *scene->findChild<Surface*>(QStringLiteral("Picture1")); }
-    template <class T = QWidget>
-    static T* control(SatelliteSceneWindow* scene, const QString& name)
-    {
-        T* c = scene->findChild<T*>(name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
-    static QString text(SatelliteSceneWindow* scene, const QString& name) { return control<QLabel>(scene, name)->text(); }
-    static QPushButton* button(SatelliteSceneWindow* scene, const QString& name)
-    {
-        return control<QPushButton>(scene, name);
-    }
-    static Timer* timer(SatelliteSceneWindow* scene) { return control<Timer>(scene, QStringLiteral("Timer1")); }
-    static QAction* entry(SuiteWindow* w, const QString& name) { return control<QAction>(static_cast<SatelliteSceneWindow*>(w), name); }
-};
-
-std::vector<SurfaceOp> circles(const Surface& s) { return test::opsOfKind(s, SurfaceOp::Circle); }
-
-// The disc of the Part: radius W / divisor, white outline, red fill, XOR.
-void checkDisc(const SurfaceOp& op, QPointF centre, double radius)
-{
-    QVERIFY2(QLineF(op.points[0], centre).length() < 1e-3,
-             qPrintable(QStringLiteral("disc at %1,%2 instead of %3,%4")
-                            .arg(op.points[0].x()).arg(op.points[0].y()).arg(centre.x()).arg(centre.y())));
-    QVERIFY(std::abs(op.radius - radius) < 1e-4);
-    QCOMPARE(op.colour, kWhite);
-    QCOMPARE(op.fill, kRed);
-    QVERIFY(op.filled);
-    QCOMPARE(op.mode, DrawMode::Xor);
-}
-
-QPointF launchPixel(const Surface& s, const SceneRow& row)
-{
-    return {s.logicalWidth() / 2.0,
-            s.logicalHeight() / 2.0 - s.logicalWidth() / (row.radiiAcross * kEarth) * 1000 * row.r0};
-}
-
-} // namespace
+using namespace soravel::satellites_test;
 
 class TestSatellitesWindow : public QObject {
     Q_OBJECT
@@ -158,6 +42,7 @@ private slots:
         QCOMPARE(f.script.asked[0].title, QStringLiteral("Quitter"));
         QCOMPARE(f.script.asked[0].buttons, Buttons::YesNoCancel);
     }
+
 
     void scenesAtOpening_data()
     {
@@ -203,147 +88,6 @@ private slots:
         }
     }
 
-    void tickDrawsTheConic()
-    {
-        Fixture f;
-        SatelliteSceneWindow* scene = f.open(kFar);
-        Surface& s = Fixture::surface(scene);
-        Fixture::button(scene, QStringLiteral("Action"))->click();
-        QCOMPARE(Fixture::button(scene, QStringLiteral("Action"))->text(), QStringLiteral("STOP"));
-        QVERIFY(Fixture::timer(scene)->isTicking());
-        s.clearOperations();
-        Fixture::timer(scene)->fire();
-        Orbit o(kFar.r0, kFar.v0);
-        o.tick(kFar.pas);
-        const QPointF launch = launchPixel(s, kFar);
-        const QPointF first = o.pixel(s, kFar.radiiAcross);
-        // Erase at the launch point, the white trail point in copy mode, the disc over it.
-        const auto& ops = s.operations();
-        QCOMPARE(ops.size(), size_t(3));
-        checkDisc(ops[0], launch, s.logicalWidth() / 200.0);
-        QCOMPARE(ops[1].kind, SurfaceOp::Points);
-        QCOMPARE(ops[1].mode, DrawMode::Copy);
-        QCOMPARE(ops[1].colour, kWhite);
-        QCOMPARE(ops[1].width, 1);
-        QCOMPARE(ops[1].points.size(), size_t(1));
-        QVERIFY(QLineF(ops[1].points[0], first).length() < 1e-3);
-        checkDisc(ops[2], first, s.logicalWidth() / 200.0);
-        QCOMPARE(Fixture::text(scene, QStringLiteral("distance2")), QStringLiteral(" 19974 km"));
-        QCOMPARE(Fixture::text(scene, QStringLiteral("vitesse2")), QStringLiteral(" 4.006 km/s"));
-        QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("500"));
-        // Twenty ticks on, still on the conic.
-        s.clearOperations();
-        for (int i = 0; i < 20; ++i) {
-            Fixture::timer(scene)->fire();
-            o.tick(kFar.pas);
-        }
-        checkDisc(circles(s).back(), o.pixel(s, kFar.radiiAcross), s.logicalWidth() / 200.0);
-    }
-
-    void earthMarker()
-    {
-        Fixture f;
-        SatelliteSceneWindow* far = f.open(kFar);
-        Surface& s = Fixture::surface(far);
-        const double W = s.logicalWidth();
-        const QPointF centre(W / 2, s.logicalHeight() / 2.0);
-        Fixture::button(far, QStringLiteral("Action"))->click();
-        for (int i = 0; i < 10; ++i)
-            Fixture::timer(far)->fire();
-        // Yellow, 2 px, from the centre to the ground, turned back by 10 × 500 × 7.27e-5 rad.
-        const double a = 1.57079 - 10 * 500 * 7.27e-5;
-        const SceneLine* line = far->earthMarker();
-        QVERIFY(line && line->visible);
-        QCOMPARE(line->colour, QColor(255, 255, 0));
-        QCOMPARE(line->width, 2);
-        QVERIFY(QLineF(line->p1, centre).length() < 1e-4);
-        QVERIFY(QLineF(line->p2, centre + QPointF(std::cos(a), -std::sin(a)) * (W / 40)).length() < 1e-3);
-        SatelliteSceneWindow* near = f.open(kNear);
-        QVERIFY(!near->earthMarker());
-    }
-
-    void erasedDiscLeavesEveryPixel()
-    {
-        Fixture f;
-        SatelliteSceneWindow* scene = f.open(kNear);
-        Surface& s = Fixture::surface(scene);
-        const QImage atLaunch = s.image();
-        Fixture::button(scene, QStringLiteral("Action"))->click();
-        Fixture::timer(scene)->fire();
-        const QImage afterTick = s.image();
-        s.cls();
-        const QImage background = s.image();
-        // Around the launch point the disc was there, and is gone to the last pixel.
-        const double k = s.renderScale();
-        const QPointF launch = launchPixel(s, kNear) * k;
-        QVERIFY(atLaunch.pixel(launch.toPoint()) != background.pixel(launch.toPoint()));
-        Orbit o(kNear.r0, kNear.v0);
-        o.tick(kNear.pas);
-        const QPointF now = o.pixel(s, kNear.radiiAcross) * k;
-        const double keep = (s.logicalWidth() / 100.0 + 2) * k; // the new disc and its trail point
-        int differing = 0;
-        for (int y = 0; y < background.height(); ++y)
-            for (int x = 0; x < background.width(); ++x)
-                if (QLineF(QPointF(x, y), now).length() > keep && afterTick.pixel(x, y) != background.pixel(x, y))
-                    ++differing;
-        QCOMPARE(differing, 0);
-        // The new disc: red over the sky beside its centre, and the trail point under it.
-        const QPoint beside = (now + QPointF(3 * k, 0)).toPoint();
-        QCOMPARE(afterTick.pixel(beside) & 0xffffff, (background.pixel(beside) ^ 0xff0000u) & 0xffffff);
-        const QPoint trail(int(std::floor(now.x())), int(std::floor(now.y())));
-        QCOMPARE(afterTick.pixel(trail) & 0xffffff, 0xffffffu ^ 0xff0000u); // the white trail point, XOR red
-    }
-
-    void trailStaysWhite()
-    {
-        Fixture f;
-        SatelliteSceneWindow* scene = f.open(kFar);
-        Surface& s = Fixture::surface(scene);
-        Fixture::button(scene, QStringLiteral("Action"))->click();
-        for (int i = 0; i < 60; ++i)
-            Fixture::timer(scene)->fire();
-        const auto dots = test::opsOfKind(s, SurfaceOp::Points);
-        QCOMPARE(dots.size(), size_t(60));
-        const QPointF disc = dots.back().points[0];
-        int white = 0;
-        for (const SurfaceOp& op : dots) {
-            if (QLineF(op.points[0], disc).length() < s.logicalWidth() / 200.0 + 2)
-                continue; // under the disc now
-            QCOMPARE(s.pixelAt(op.points[0]) & 0xffffff, 0xffffffu);
-            ++white;
-        }
-        QVERIFY(white > 50);
-    }
-
-    void collisionNearTheEarth()
-    {
-        Fixture f;
-        SatelliteSceneWindow* scene = f.open(kNear);
-        Surface& s = Fixture::surface(scene);
-        QPushButton* action = Fixture::button(scene, QStringLiteral("Action"));
-        action->click();
-        int ticks = 0;
-        QPointF last;
-        while (action->text() == QStringLiteral("STOP") && ticks < 100) {
-            s.clearOperations();
-            Fixture::timer(scene)->fire();
-            ++ticks;
-            if (!circles(s).empty())
-                last = circles(s).back().points[0];
-        }
-        QCOMPARE(ticks, 13);
-        QVERIFY(s.operations().empty()); // the disc stays where it hit
-        QVERIFY(!Fixture::timer(scene)->isEnabled());
-        QCOMPARE(Fixture::text(scene, QStringLiteral("distance2")), QStringLiteral(" 6400 km"));
-        QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("600"));
-        // "ACTION" again relaunches from the launch point.
-        action->click();
-        Fixture::timer(scene)->fire();
-        Orbit o(kNear.r0, kNear.v0);
-        o.tick(kNear.pas);
-        checkDisc(circles(s)[0], last, s.logicalWidth() / 100.0);
-        checkDisc(circles(s)[1], o.pixel(s, kNear.radiiAcross), s.logicalWidth() / 100.0);
-    }
 
     void inputBoxes_data()
     {
@@ -407,6 +151,7 @@ private slots:
         }
     }
 
+
     void cancelledBoxStopsAndChangesNothing()
     {
         Fixture f;
@@ -417,6 +162,7 @@ private slots:
         QCOMPARE(scene->state().vitesseinitiale, 1.0009);
         QCOMPARE(Fixture::text(scene, QStringLiteral("vitesse")), QStringLiteral("V= 1 km/s"));
     }
+
 
     void gravityOffAndOn()
     {
@@ -444,6 +190,7 @@ private slots:
         QCOMPARE(scene->state().constanteg, 6.67e-11);
     }
 
+
     void stopwatch()
     {
         Fixture f;
@@ -460,6 +207,7 @@ private slots:
         Fixture::timer(scene)->fire();
         QCOMPARE(Fixture::text(scene, QStringLiteral("Label3")), QStringLiteral("50"));
     }
+
 
     void animationSpeed()
     {
@@ -482,24 +230,6 @@ private slots:
         QCOMPARE(t->interval(), 65520);
     }
 
-    void effacerRestartsFromTheLaunch()
-    {
-        Fixture f;
-        SatelliteSceneWindow* scene = f.open(kFar);
-        Surface& s = Fixture::surface(scene);
-        Fixture::button(scene, QStringLiteral("Action"))->click();
-        for (int i = 0; i < 8; ++i)
-            Fixture::timer(scene)->fire();
-        s.clearOperations();
-        Fixture::entry(scene, QStringLiteral("effacer"))->trigger();
-        QCOMPARE(s.operations().front().kind, SurfaceOp::Clear);
-        checkDisc(circles(s).back(), launchPixel(s, kFar), s.logicalWidth() / 200.0);
-        QVERIFY(Fixture::timer(scene)->isEnabled());
-        Fixture::timer(scene)->fire();
-        Orbit o(kFar.r0, kFar.v0);
-        o.tick(kFar.pas);
-        checkDisc(circles(s).back(), o.pixel(s, kFar.radiiAcross), s.logicalWidth() / 200.0);
-    }
 
     void bothScenesTickWhileHidden()
     {
@@ -532,6 +262,7 @@ private slots:
         QVERIFY(Fixture::timer(near)->isTicking());
         QVERIFY(near->state().chrono >= nearBefore + 150);
     }
+
 
     void everyControlIsNamed_data()
     {
