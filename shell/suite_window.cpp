@@ -58,7 +58,10 @@ void SuiteWindow::showOverOpener()
         setWindowModality(Qt::ApplicationModal);
     if (m_maximised) {
         showMaximized();
+    } else if (m_placed) {
+        show(); // as it was left: its size, place and scroll positions
     } else {
+        m_placed = true;
         // At design size scaled like the activities (never below 1x), centred.
         const QScreen* screen = m_opener ? m_opener->screen() : QGuiApplication::primaryScreen();
         const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -66,7 +69,8 @@ void SuiteWindow::showOverOpener()
         const QSizeF design = m_form->designTwips() / kTwipsPerPixel * s;
         const int menu = menuBar() && !menuBar()->actions().isEmpty() ? menuBar()->sizeHint().height() : 0;
         resize(design.toSize() + QSize(0, menu));
-        move(avail.center() - rect().center());
+        if (m_centred)
+            move(avail.center() - rect().center());
         show();
     }
     raise();

@@ -36,6 +36,9 @@ public:
     // Whether the window opens maximised (most do) or at its design size, centred.
     void setOpensMaximised(bool on) { m_maximised = on; }
     bool opensMaximised() const { return m_maximised; }
+    // A window at its design size opens centred on the screen, or where the
+    // system puts new windows.
+    void setOpensCentred(bool on) { m_centred = on; }
 
     SuiteWindow* opener() const { return m_opener; }
     void setOpener(SuiteWindow* w) { m_opener = w; }
@@ -71,6 +74,8 @@ private:
     QPointer<QPushButton> m_defaultButton;
     QPointer<SuiteWindow> m_opener;
     bool m_maximised = true;
+    bool m_centred = true;
+    bool m_placed = false; // a window at design size is sized and placed at its first showing only
     bool m_discardOnClose = true;
 };
 

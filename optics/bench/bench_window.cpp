@@ -8,6 +8,7 @@
 #include "optics/bench/bench_editing.h"
 #include "optics/bench/bench_panel.h"
 #include "optics/bench/bench_view.h"
+#include "shell/help_window.h"
 #include "shell/surface.h"
 
 namespace soravel {
@@ -78,6 +79,7 @@ void BenchWindow::buildMenus()
     m_centredObject = option(QStringLiteral("Objet ABC centré sur l'axe"), "Objetcentre", &BenchState::objetABC);
     QAction* help = menuBar()->addAction(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("aide"));
+    connectHelp(help, this, m_help, QStringLiteral("Aidebancoptique"));
 }
 
 void BenchWindow::load()

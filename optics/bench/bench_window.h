@@ -52,6 +52,7 @@ private:
     QAction* m_showDirection = nullptr;  // "affich"
     QAction* m_singleColour = nullptr;   // "coul"
     QAction* m_centredObject = nullptr;  // "Objetcentre"
+    WindowSlot m_help; // "Aide"
 };
 
 } // namespace soravel

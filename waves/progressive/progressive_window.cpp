@@ -8,6 +8,7 @@
 
 #include "shell/controls.h"
 #include "shell/form_builder.h"
+#include "shell/help_window.h"
 #include "shell/number_format.h"
 #include "shell/surface.h"
 #include "shell/timer.h"
@@ -135,6 +136,7 @@ void ProgressiveWaveWindow::buildMenus()
     superposition->setObjectName(QStringLiteral("Superpositio"));
     QAction* help = menuBar()->addAction(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("aide"));
+    connectHelp(help, this, m_help, QStringLiteral("Aideondeprogressive"));
 }
 
 void ProgressiveWaveWindow::connectMarkers()

@@ -101,6 +101,7 @@ private:
     QAction* m_optionsEntry = nullptr;        // carac
     Timer* m_timer = nullptr;                 // Timer1
     WindowSlot m_options;
+    WindowSlot m_help; // "Aide"
     std::array<Marker, 2> m_markers{};
 };
 
