@@ -21,6 +21,14 @@ std::string kmPerS(double value) { return numberText(value) + " km/s"; }
 // Whole parts are floors taken in double precision: an escape passes 2^31 km.
 double whole(double v) { return std::floor(v); }
 
+// Surface coordinates are single precision. A value a float cannot hold is
+// saturated first (the conversion itself would be undefined); NaN stays NaN.
+float single(double v)
+{
+    constexpr double kMost = 3.0e38;
+    return float(v > kMost ? kMost : (v < -kMost ? -kMost : v));
+}
+
 } // namespace
 
 const SceneTable& sceneTable(Scene scene) { return scene == Scene::Near ? kNear : kFar; }
@@ -162,13 +170,13 @@ std::string stopwatchText(const SatelliteState& s)
 
 Pixel toPixel(const SatelliteState& s, double x, double y)
 {
-    return {float(s.centrex + s.echelle * x), float(s.centrey - s.echelle * y)};
+    return {single(s.centrex + s.echelle * x), single(s.centrey - s.echelle * y)};
 }
 
 Pixel earthMarkerEnd(const SatelliteState& s)
 {
-    return {float(s.centrex + std::cos(s.angleterre) * s.rayonterre * s.echelle),
-            float(s.centrey - std::sin(s.angleterre) * s.rayonterre * s.echelle)};
+    return {single(s.centrex + std::cos(s.angleterre) * s.rayonterre * s.echelle),
+            single(s.centrey - std::sin(s.angleterre) * s.rayonterre * s.echelle)};
 }
 
 int fasterInterval(int ms) { return ms > 15 ? ms - 10 : ms; }

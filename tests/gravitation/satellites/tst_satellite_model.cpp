@@ -294,6 +294,9 @@ private slots:
         const Pixel launch = toPixel(s, s.xprecedent, s.yprecedent);
         QCOMPARE(launch.x, float(kW / 2));
         QCOMPARE(launch.y, float(kH / 2 - 20000000 * kW / (40 * 6400000.0)));
+        // A point no float can hold is saturated, never converted as is.
+        const Pixel far = toPixel(s, 1e300, -1e300);
+        QVERIFY(std::isfinite(far.x) && far.x > 1e38 && far.y > 1e38);
         const Pixel end = earthMarkerEnd(s);
         QVERIFY(std::abs(end.x - (kW / 2 + std::cos(1.57079) * kW / 40)) < 1e-4);
         QVERIFY(std::abs(end.y - (kH / 2 - kW / 40)) < 1e-4);
