@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/core/simd_state.h"
+
 namespace soravel {
 
 namespace {
@@ -264,6 +266,9 @@ void Surface::fillBackground()
         QPainter p(&m_image);
         m_picture->render(&p, QRectF(0, 0, m_image.width(), m_image.height()));
     }
+    // Qt's raster code leaves the vector unit in a state that slows the
+    // activities' arithmetic after it ten-fold; every drawing call clears it.
+    cleanSimdState();
 }
 
 void Surface::setBackgroundColor(const QColor& c)
@@ -412,21 +417,25 @@ void Surface::drawAgain()
 void Surface::paintLine(QPointF a, QPointF b, const QColor& colour)
 {
     painter(colour, false, {}).drawLine(a, b);
+    cleanSimdState();
 }
 
 void Surface::paintBox(QPointF a, QPointF b, const QColor& colour, bool filled)
 {
     painter(colour, filled, colour).drawRect(QRectF(a, b).normalized());
+    cleanSimdState();
 }
 
 void Surface::paintCircle(QPointF c, double r, const QColor& colour, bool filled, const QColor& fill)
 {
     painter(colour, filled, fill).drawEllipse(c, r, r);
+    cleanSimdState();
 }
 
 void Surface::paintPolyline(const QPointF* logical, size_t count, const QColor& colour)
 {
     painter(colour, false, {}).drawPolyline(logical, int(count));
+    cleanSimdState();
 }
 
 void Surface::paintText(QPointF a, const QString& str, const QColor& colour, const QFont& designFont)
@@ -436,6 +445,7 @@ void Surface::paintText(QPointF a, const QString& str, const QColor& colour, con
     f.setPointSizeF(designFont.pointSizeF() * designFontFactor(this));
     p.setFont(f);
     p.drawText(QRectF(a, QSizeF(m_w, m_h)), Qt::AlignLeft | Qt::AlignTop, str);
+    cleanSimdState();
 }
 
 void Surface::paintDots(const QPointF* logical, size_t count, const QColor& colour)

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "shell/core/simd_state.h"
+
 namespace soravel {
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        // The window was repainted since the last tick: Qt's raster code may
+        // have left the vector unit slow for the tick's arithmetic.
+        cleanSimdState();
+        emit tick();
+    });
 }
 
 void Timer::setInterval(int ms)

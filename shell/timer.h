@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "shell/core/simd_state.h"
+
 namespace soravel {
 
 class Timer : public QObject {
@@ -19,7 +21,11 @@ public:
     bool isEnabled() const { return m_enabled; }
     // True when the timer would tick on its own (enabled and interval > 0).
     bool isTicking() const { return m_timer.isActive(); }
-    void fire() { emit tick(); }
+    void fire()
+    {
+        cleanSimdState();
+        emit tick();
+    }
 
 signals:
     void tick();

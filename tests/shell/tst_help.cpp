@@ -130,6 +130,7 @@ private slots:
         QTest::addColumn<QString>("help");
         QTest::newRow("bench") << "Bancoptique1" << "Aidebancoptique";
         QTest::newRow("wave") << "Ondeprogressive1" << "Aideondeprogressive";
+        QTest::newRow("sinusoids") << "additionsinus1" << "Aidesinus";
     }
     void activitiesOpenTheirHelp()
     {

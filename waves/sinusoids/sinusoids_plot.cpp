@@ -1,7 +1,7 @@
 #include "waves/sinusoids/sinusoids_plot.h"
 
 #include "shell/surface.h"
-#include "waves/sinusoids/simd_state.h"
+#include "shell/core/simd_state.h"
 
 namespace soravel {
 

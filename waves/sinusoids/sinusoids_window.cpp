@@ -7,6 +7,7 @@
 #include "shell/controls.h"
 #include "shell/fonts.h"
 #include "shell/form_builder.h"
+#include "shell/help_window.h"
 #include "shell/number_format.h"
 #include "shell/surface.h"
 #include "waves/sinusoids/sinusoids_plot.h"
@@ -84,7 +85,8 @@ void SinusoidsWindow::buildControls()
 {
     quitAction()->setObjectName(QStringLiteral("Quitte"));
     QAction* help = menuBar()->addAction(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("aide")); // the help window comes later
+    help->setObjectName(QStringLiteral("aide"));
+    connectHelp(help, this, m_help, QStringLiteral("Aidesinus"));
 
     for (int n = 1; n <= kNbSinus; ++n)
         buildColumn(n);

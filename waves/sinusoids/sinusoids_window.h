@@ -52,6 +52,7 @@ private:
     SceneLabel* m_timeReadout = nullptr; // curseur
     ScrollBar* m_scaleBar = nullptr;   // VScroll2
     std::unique_ptr<SinusoidsPlot> m_plot;
+    WindowSlot m_help; // "Aide"
 };
 
 } // namespace soravel
