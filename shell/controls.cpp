@@ -72,6 +72,12 @@ Slider::Slider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientati
     setTracking(false);
 }
 
+void Slider::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    emit released(value());
+}
+
 DraggableLabel::DraggableLabel(const QString& text, QWidget* parent, int index) : QLabel(text, parent), m_index(index)
 {
 }

@@ -36,10 +36,19 @@ private:
 };
 
 // A slider read on mouse release (tracking off).
+// Its value is read when the mouse button pressed on it is released:
+// windows act on `released`. Keys and clicks in the groove move the handle
+// but change nothing until a mouse button is released over the slider.
 class Slider : public QSlider {
     Q_OBJECT
 public:
     explicit Slider(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+signals:
+    void released(int position);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // A label that can be made draggable: pressing it (left button) starts an

@@ -10,24 +10,13 @@
 #include "shell/catalogue_label.h"
 #include "shell/fonts.h"
 #include "shell/form_builder.h"
+#include "shell/pointers.h"
 
 namespace soravel {
 
 namespace {
 const QSizeF kHomeDesign(15240, 10530);
 
-QCursor cataloguePointer()
-{
-    // The suite's own pointer: a pointing hand, drawn from our SVG at 32 px.
-    QSvgRenderer svg(QStringLiteral(":/shell/pointer_catalogue.svg"));
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    if (svg.isValid()) {
-        QPainter p(&pm);
-        svg.render(&p);
-    }
-    return QCursor(pm, 9, 1);
-}
 } // namespace
 
 HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
@@ -65,7 +54,7 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
                              "Pour en savoir plus, voir le menu « Info »."),
               {8880, 9720, 6000, 600}, sans(8.25, true)});
 
-    const QCursor pointer = cataloguePointer();
+    const QCursor pointer = suitePointer();
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const CatalogueEntry& e = m_entries[i];
         auto* label = new CatalogueLabel(e.caption, form());

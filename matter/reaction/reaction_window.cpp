@@ -12,6 +12,7 @@
 #include "shell/controls.h"
 #include "shell/fonts.h"
 #include "shell/form_builder.h"
+#include "shell/help_window.h"
 #include "shell/surface.h"
 #include "shell/timer.h"
 
@@ -93,6 +94,7 @@ void ReactionWindow::buildMenus()
     // The help window comes later: the entry is there, connected to nothing yet.
     QAction* help = menuBar()->addAction(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("aide"));
+    connectHelp(help, this, m_help, QStringLiteral("Aideequlibrechimique"));
 }
 
 void ReactionWindow::load()

@@ -61,6 +61,7 @@ private:
     QPushButton* m_stopButton = nullptr;     // arreterbouton
     QPushButton* m_clearButton = nullptr;    // effacerbouton
     Timer* m_timer = nullptr;                // Timer
+    WindowSlot m_help; // "Aide"
 };
 
 } // namespace soravel

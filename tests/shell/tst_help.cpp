@@ -131,6 +131,7 @@ private slots:
         QTest::newRow("bench") << "Bancoptique1" << "Aidebancoptique";
         QTest::newRow("wave") << "Ondeprogressive1" << "Aideondeprogressive";
         QTest::newRow("sinusoids") << "additionsinus1" << "Aidesinus";
+        QTest::newRow("reaction") << "Equilibrechimique1" << "Aideequlibrechimique";
     }
     void activitiesOpenTheirHelp()
     {

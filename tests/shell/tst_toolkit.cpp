@@ -204,6 +204,26 @@ private slots:
         QCOMPARE(a->indexOfChild(a->child(0)), 0);
     }
 
+    void sliderIsReadOnMouseRelease()
+    {
+        Slider slider(Qt::Horizontal);
+        slider.setRange(1, 10);
+        slider.setValue(5);
+        slider.resize(200, 24);
+        slider.show();
+        QSignalSpy reads(&slider, &Slider::released);
+        slider.setFocus();
+        QTest::keyClick(&slider, Qt::Key_Right); // moves the handle, reads nothing
+        QCOMPARE(slider.value(), 6);
+        QCOMPARE(reads.count(), 0);
+        QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(190, 12)); // in the groove, right of the handle
+        QCOMPARE(reads.count(), 0);
+        QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(190, 12));
+        QCOMPARE(reads.count(), 1);
+        QCOMPARE(reads.at(0).at(0).toInt(), slider.value());
+        QVERIFY(slider.value() > 6);
+    }
+
     void checkBoxClickFromCode()
     {
         // A check box set from code raises its Click only when the value changes.
