@@ -18,6 +18,7 @@ void runScene(SuiteWindow* window, bool near, const QString& distance, const QSt
     if (!intro)
         return;
     SatelliteSceneWindow* scene = near ? intro->openNearScene() : intro->openFarScene();
+    Dialogs& previous = dialogs(); // given back after the typing
     {
         ScriptedDialogs typed; // answers the input boxes as a user would type
         if (!distance.isEmpty()) {
@@ -29,6 +30,7 @@ void runScene(SuiteWindow* window, bool near, const QString& distance, const QSt
             scene->changeSpeed();
         }
     }
+    installDialogs(&previous);
     scene->findChild<QPushButton*>(QStringLiteral("Action"))->click();
     auto* timer = scene->findChild<Timer*>(QStringLiteral("Timer1"));
     for (int i = 0; i < ticks && scene->isRunning(); ++i)
