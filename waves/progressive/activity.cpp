@@ -1,4 +1,5 @@
 // The progressive wave as the catalogue sees it.
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -32,6 +33,20 @@ void runWave(SuiteWindow* window, bool longitudinalBell)
         timer->fire();
 }
 
+// "Superposition de deux ondes" opened from the menu, both vibrators started
+// together and run 40 ticks: a standing wave over the whole string.
+void runSuperposition(SuiteWindow* window)
+{
+    control<QAction>(window, "Superpositio")->trigger();
+    SuiteWindow* superposition = control<SuiteWindow>(window, "Ondeprogressive3");
+    if (!superposition)
+        return;
+    control<QPushButton>(superposition, "Command5")->click();
+    Timer* timer = control<Timer>(superposition, "Timer1");
+    for (int i = 0; i < 40; ++i)
+        timer->fire();
+}
+
 } // namespace
 
 Activity progressiveWaveActivity()
@@ -48,6 +63,8 @@ Activity progressiveWaveActivity()
          [](SuiteWindow* w) { runWave(w, false); }},
         {QStringLiteral("wave-long"), QStringLiteral("a longitudinal bell on a fixed-end string"),
          [](SuiteWindow* w) { runWave(w, true); }},
+        {QStringLiteral("superposition-run"), QStringLiteral("the superposition of two waves, both started, 40 ticks in"),
+         runSuperposition},
     };
     return a;
 }

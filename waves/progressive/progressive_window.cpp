@@ -13,6 +13,7 @@
 #include "shell/surface.h"
 #include "shell/timer.h"
 #include "waves/common/string_settings.h"
+#include "waves/common/superposition_entry.h"
 #include "waves/progressive/follow_with_readout.h"
 #include "waves/progressive/light_green_frame.h"
 #include "waves/progressive/shape_controls.h"
@@ -62,6 +63,12 @@ ProgressiveWaveWindow::ProgressiveWaveWindow(const ActivityInfo& info, QWidget* 
         auto* d = new StringOptionsDialog(opener);
         connect(d, &StringOptionsDialog::closedByButton, this, &ProgressiveWaveWindow::layOutString);
         return d;
+    });
+    // The superposition, once hidden by its "&Quitter", leaves this string laid out again.
+    m_superposition.setFactory([this](QWidget* opener) {
+        SuiteWindow* w = makeSuperpositionWindow(opener);
+        connect(w, &SuiteWindow::hidden, this, &ProgressiveWaveWindow::layOutString);
+        return w;
     });
 }
 
@@ -134,6 +141,7 @@ void ProgressiveWaveWindow::buildMenus()
     connect(m_optionsEntry, &QAction::triggered, this, &ProgressiveWaveWindow::openOptions);
     QAction* superposition = menuBar()->addAction(QStringLiteral("Superposition de deux ondes"));
     superposition->setObjectName(QStringLiteral("Superpositio"));
+    connect(superposition, &QAction::triggered, this, [this] { m_superposition.open(this); });
     QAction* help = menuBar()->addAction(QStringLiteral("?"));
     help->setObjectName(QStringLiteral("aide"));
     connectHelp(help, this, m_help, QStringLiteral("Aideondeprogressive"));
@@ -156,6 +164,8 @@ void ProgressiveWaveWindow::connectMarkers()
 }
 
 SuiteWindow* ProgressiveWaveWindow::optionsDialog() const { return m_options.window(); }
+
+SuiteWindow* ProgressiveWaveWindow::superpositionWindow() const { return m_superposition.window(); }
 
 void ProgressiveWaveWindow::openOptions() { m_options.open(this); }
 

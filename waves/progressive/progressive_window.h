@@ -38,6 +38,8 @@ public:
     // "Caractéristiques de la corde": the string's options dialog, over this window.
     void openOptions();
     SuiteWindow* optionsDialog() const;
+    // "Superposition de deux ondes" (made at its first opening).
+    SuiteWindow* superpositionWindow() const;
 
     // The wave's state.
     const waves::WaveParameters& parameters() const { return m_p; }
@@ -101,6 +103,7 @@ private:
     QAction* m_optionsEntry = nullptr;        // carac
     Timer* m_timer = nullptr;                 // Timer1
     WindowSlot m_options;
+    WindowSlot m_superposition;
     WindowSlot m_help; // "Aide"
     std::array<Marker, 2> m_markers{};
 };

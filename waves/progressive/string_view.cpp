@@ -7,6 +7,7 @@
 
 #include "shell/form_builder.h"
 #include "shell/surface.h"
+#include "waves/common/string_grid.h"
 
 namespace soravel {
 
@@ -14,7 +15,6 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
-const QColor kGrid(200, 200, 200);
 const QColor kDamper(192, 192, 255);
 constexpr int kMarkWidth = 5;      // px
 constexpr int kVibratorWidth = 4;  // px
@@ -113,25 +113,6 @@ void StringView::placeTag(SceneLabel* tag, int i, double height)
     tag->moveTo(QPointF(m->p1.x() - 2 * pixel, std::min(m->p1.y(), m->p2.y())));
 }
 
-void StringView::drawGrid()
-{
-    Surface& s = *m_surface;
-    s.cls();
-    s.setDrawWidth(1);
-    const double W = kWidth;
-    const double H = s.scaleHeight();
-    for (int i = 0; i <= 22; ++i) {
-        s.line(i * W / 22, 0, i * W / 22, H, kGrid);
-        s.line(0, i * W / 22, W, i * W / 22, kGrid);
-    }
-    // The 25 cm scale: a double arrow across the first cell.
-    const double y = W / 40, tip = W / 160, cell = W / 22;
-    s.line(0, y, cell, y, kGrid);
-    s.line(0, y, tip, y + tip, kGrid);
-    s.line(0, y, tip, y - tip, kGrid);
-    s.line(cell, y, cell - tip, y + tip, kGrid);
-    s.line(cell, y, cell - tip, y - tip, kGrid);
-    s.setForeColor(Qt::black);
-}
+void StringView::drawGrid() { waves::drawStringGrid(*m_surface, kWidth); }
 
 } // namespace soravel

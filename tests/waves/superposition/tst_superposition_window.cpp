@@ -1,0 +1,348 @@
+// The superposition window, opened from the progressive wave's menu: load
+// state, the vibrator buttons, pause and reset, the check-box pairs, the
+// sliders read on release, what the string and the grid show, and hiding.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "shell/controls.h"
+#include "shell/surface.h"
+#include "shell/timer.h"
+#include "tests/support/drawn.h"
+#include "tests/support/window_fixture.h"
+#include "waves/progressive/progressive_window.h"
+#include "waves/progressive/string_view.h"
+#include "waves/superposition/superposition_view.h"
+#include "waves/superposition/superposition_window.h"
+
+using namespace soravel;
+
+namespace {
+
+constexpr double kPiHere = 3.1415926;
+const QColor kRed(255, 0, 0);
+const QColor kGrid(200, 200, 200);
+
+// The progressive wave opened as the suite opens it, then its menu entry.
+struct Fixture : test::WindowFixture<ProgressiveWaveWindow> {
+    SuperpositionWindow* sup = nullptr;
+    Fixture() : WindowFixture(QStringLiteral("Ondeprogressive1"), OverOpener{})
+    {
+        find<QAction>(QStringLiteral("Superpositio"))->trigger();
+        sup = qobject_cast<SuperpositionWindow*>(window().superpositionWindow());
+        if (!sup)
+            qFatal("the menu entry opened no superposition");
+    }
+    template <class T = QWidget>
+    T* in(const QString& name) const
+    {
+        T* c = sup->findChild<T*>(name);
+        if (!c)
+            QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), __FILE__, __LINE__);
+        return c;
+    }
+    QPushButton* button(int n) const { return in<QPushButton>(QStringLiteral("Command%1").arg(n)); }
+    QCheckBox* check(int n) const { return in<QCheckBox>(QStringLiteral("Check%1").arg(n)); }
+    Timer* timer() const { return in<Timer>(QStringLiteral("Timer1")); }
+    Surface* screen() const { return in<Surface>(QStringLiteral("ecran")); }
+    const SceneLine* mark(int i) const { return sup->view().mark(i); }
+    const SceneLine* vibrator(int k) const { return sup->view().vibrator(k); }
+    // A slider moved to `position` and let go, as a mouse would.
+    void release(const char* name, int position) const
+    {
+        Slider* s = in<Slider>(QString::fromUtf8(name));
+        s->setValue(position);
+        QTest::mouseRelease(s, Qt::LeftButton);
+    }
+    void ticks(int n) const
+    {
+        for (int i = 0; i < n; ++i)
+            timer()->fire();
+    }
+    // The view's geometry, worked out again from its size.
+    double W() const { return screen()->logicalWidth(); }
+    double yc() const { return screen()->logicalHeight() / 2.0; }
+    double x0() const { return W() / 22; }
+    double s() const { return (W() - 2 * x0()) / 5; }
+};
+
+float timeAfter(int ticks)
+{
+    float t = 0;
+    for (int i = 0; i < ticks; ++i)
+        t += 0.1f;
+    return t;
+}
+
+void checkAtRest(const Fixture& f, int n, double h)
+{
+    for (int i = 0; i < n; ++i) {
+        const double X = f.x0() + f.s() * i * 5.0 / (n - 1);
+        QVERIFY2(std::fabs(f.mark(i)->p1.x() - X) < 1e-9 && std::fabs(f.mark(i)->p2.x() - X) < 1e-9,
+                 qPrintable(QString::number(i)));
+        QVERIFY(std::fabs(f.mark(i)->p1.y() - (f.yc() - h / 2)) < 1e-9);
+        QVERIFY(std::fabs(f.mark(i)->p2.y() - (f.yc() + h / 2)) < 1e-9);
+    }
+    QCOMPARE(f.vibrator(0)->p2, QPointF(f.x0(), f.yc()));
+    QCOMPARE(f.vibrator(1)->p2, QPointF(f.x0() + f.s() * 5, f.yc()));
+}
+
+} // namespace
+
+class TestSuperpositionWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void atLoad()
+    {
+        Fixture f;
+        QVERIFY(f.sup->isVisible());
+        QCOMPARE(f.sup->windowTitle(), QStringLiteral("Superposition de deux ondes"));
+        int shown = 0;
+        for (int i = 0; i < SuperpositionView::kMaxMarks; ++i) {
+            shown += f.mark(i)->visible;
+            QCOMPARE(f.mark(i)->width, 5);
+            QCOMPARE(f.mark(i)->colour, QColor(Qt::black));
+        }
+        QCOMPARE(shown, 80);
+        QVERIFY(f.mark(79)->visible && !f.mark(80)->visible);
+        checkAtRest(f, 80, 2);
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(f.vibrator(k)->colour, kRed);
+            QCOMPARE(f.vibrator(k)->width, 3);
+            QCOMPARE(f.vibrator(k)->p1, QPointF(k * f.W(), f.yc()));
+        }
+        QCOMPARE(f.button(1)->text(), QStringLiteral("Faire vibrer"));
+        QCOMPARE(f.button(2)->text(), QStringLiteral("Faire vibrer"));
+        QCOMPARE(f.in<QLineEdit>(QStringLiteral("Textper"))->text(), QStringLiteral(" 1 s"));
+        QCOMPARE(f.in<QLineEdit>(QStringLiteral("Textamp"))->text(), QStringLiteral(" .25 m"));
+        QCOMPARE(f.in<QLabel>(QStringLiteral("Label12"))->text(), QStringLiteral(" 25 cm"));
+        QVERIFY(!f.timer()->isEnabled());
+        QCOMPARE(f.timer()->interval(), 120);
+        QVERIFY(f.check(2)->isChecked() && !f.check(1)->isChecked());
+        QVERIFY(f.check(3)->isChecked() && !f.check(4)->isChecked());
+        QVERIFY(f.check(5)->isChecked() && !f.check(6)->isChecked());
+        // "Pause" does nothing while both vibrators are off.
+        f.button(3)->click();
+        QCOMPARE(f.button(3)->text(), QStringLiteral("Pause"));
+        QVERIFY(!f.timer()->isEnabled());
+    }
+
+    // Vibrator 1 alone: the front needs 2.5 s (25 ticks) to reach the far mark,
+    // which first moves at the 27th tick, attenuated by exp(-4 x 79 / 80).
+    void firstVibratorAlone()
+    {
+        Fixture f;
+        f.button(1)->click();
+        QCOMPARE(f.button(1)->text(), QStringLiteral("Arrêter les vibrations"));
+        QVERIFY(f.timer()->isEnabled());
+        f.ticks(26);
+        QVERIFY(std::fabs(f.mark(79)->p1.y() - (f.yc() - 1)) < 1e-2);
+        f.ticks(1);
+        const double u = 0.25 * std::exp(-4.0 * 79 / 80) * std::sin(2 * kPiHere * (timeAfter(26) - 2.5));
+        QVERIFY(f.s() * u > 0.4); // visible: about half a pixel
+        QVERIFY(std::fabs(f.mark(79)->p1.y() - (f.yc() - f.s() * u - 1)) < 1e-4);
+        QVERIFY(std::fabs(f.mark(79)->p2.y() - (f.yc() - f.s() * u + 1)) < 1e-4);
+        // The rods follow the centres of the end marks.
+        QCOMPARE(f.vibrator(1)->p2, (f.mark(79)->p1 + f.mark(79)->p2) / 2);
+        QCOMPARE(f.vibrator(0)->p2, (f.mark(0)->p1 + f.mark(0)->p2) / 2);
+        QCOMPARE(f.sup->time(), timeAfter(27));
+    }
+
+    // Both started together, k = 0, N = 81, P = 1: a standing wave from 2.5 s on.
+    void standingWave_data()
+    {
+        QTest::addColumn<bool>("opposition");
+        QTest::newRow("in phase: antinode at the middle") << false;
+        QTest::newRow("in opposition: node at the middle") << true;
+    }
+    void standingWave()
+    {
+        QFETCH(bool, opposition);
+        Fixture f;
+        f.release("Slideramortissement", 0);
+        f.release("Slidermarque", 81);
+        if (opposition)
+            f.check(4)->setChecked(true);
+        QVERIFY(f.check(3)->isChecked() == !opposition);
+        f.button(5)->click();
+        QCOMPARE(f.button(1)->text(), QStringLiteral("Arrêter les vibrations"));
+        QCOMPARE(f.button(2)->text(), QStringLiteral("Arrêter les vibrations"));
+        f.ticks(25);
+        double top = 0;
+        for (int tick = 26; tick <= 40; ++tick) {
+            f.ticks(1);
+            const double t = timeAfter(tick - 1);
+            for (int i : {0, 20, 40, 61, 80}) {
+                const double x = i * 5.0 / 80;
+                const double a = 2 * kPiHere * (t - 1.25), b = kPiHere * (5 - 2 * x) / 2;
+                const double u = opposition ? 2 * 0.25 * std::cos(a) * std::sin(b) : 2 * 0.25 * std::sin(a) * std::cos(b);
+                QVERIFY2(std::fabs(f.mark(i)->p1.y() - (f.yc() - f.s() * u - 1)) < 1e-3,
+                         qPrintable(QStringLiteral("tick %1 mark %2").arg(tick).arg(i)));
+            }
+            top = std::max(top, f.yc() - 1 - f.mark(40)->p1.y());
+        }
+        if (opposition)
+            QVERIFY(top < 1e-3);
+        else
+            QVERIFY(std::fabs(top - f.s() * 0.5) < 1e-3); // 2A at the right instants
+    }
+
+    // The bell pulses of "Démarrer en même temps..." cross at the middle at the 26th tick.
+    void bellPulsesCross_data()
+    {
+        QTest::addColumn<bool>("opposition");
+        QTest::addColumn<double>("sum");
+        QTest::newRow("in phase: they add") << false << 0.5;
+        QTest::newRow("in opposition: they cancel") << true << 0.0;
+    }
+    void bellPulsesCross()
+    {
+        QFETCH(bool, opposition);
+        QFETCH(double, sum);
+        Fixture f;
+        f.release("Slideramortissement", 0);
+        f.release("Slidermarque", 81);
+        f.check(6)->setChecked(true);
+        QVERIFY(!f.check(5)->isChecked());
+        QCOMPARE(f.in<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Durée de la perturbation:"));
+        f.check(opposition ? 4 : 3)->setChecked(true);
+        f.button(5)->click();
+        f.ticks(26);
+        QVERIFY(std::fabs(f.mark(40)->p1.y() - (f.yc() - f.s() * sum - 1)) < 1e-2);
+    }
+
+    // Longitudinal: the marks move along the string, never across it.
+    void longitudinal()
+    {
+        Fixture f;
+        f.check(1)->setChecked(true);
+        QVERIFY(!f.check(2)->isChecked());
+        f.button(1)->click();
+        f.ticks(11);
+        const double t = timeAfter(10);
+        for (int i : {0, 8, 15}) {
+            const double x = i * 5.0 / 79;
+            const double u = 0.25 * std::exp(-4.0 * i / 80) * std::sin(2 * kPiHere * (t - x / 2));
+            QVERIFY(std::fabs(f.mark(i)->p1.x() - (f.x0() + f.s() * (u + x))) < 1e-3);
+            QVERIFY(std::fabs(f.mark(i)->p1.y() - (f.yc() - 1)) < 1e-9);
+        }
+    }
+
+    void buttonsRules()
+    {
+        Fixture f;
+        f.button(1)->click();
+        f.button(2)->click();
+        f.ticks(5);
+        // Pause, then a vibrator button resumes while the caption keeps "Redémarrer".
+        f.button(3)->click();
+        QCOMPARE(f.button(3)->text(), QStringLiteral("Redémarrer"));
+        QVERIFY(!f.timer()->isEnabled());
+        f.button(2)->click(); // vibrator 2 off, vibrator 1 still on
+        QVERIFY(f.timer()->isEnabled());
+        QCOMPARE(f.button(3)->text(), QStringLiteral("Redémarrer"));
+        QCOMPARE(f.button(2)->text(), QStringLiteral("Faire vibrer"));
+        QCOMPARE(f.sup->time(), timeAfter(5));
+        // Switching the only running vibrator off performs "R.A.Z.".
+        f.ticks(3);
+        f.button(1)->click();
+        QVERIFY(!f.timer()->isEnabled());
+        QCOMPARE(f.sup->time(), 0.0f);
+        QCOMPARE(f.button(3)->text(), QStringLiteral("Pause"));
+        QCOMPARE(f.button(1)->text(), QStringLiteral("Faire vibrer"));
+        QVERIFY(!f.sup->parameters().vibreur1 && !f.sup->parameters().vibreur2);
+        checkAtRest(f, 80, 2);
+        // "R.A.Z." while running.
+        f.button(5)->click();
+        f.ticks(30);
+        f.button(4)->click();
+        QCOMPARE(f.sup->time(), 0.0f);
+        QVERIFY(!f.timer()->isEnabled());
+        checkAtRest(f, 80, 2);
+    }
+
+    void slidersAreReadOnRelease()
+    {
+        Fixture f;
+        Slider* speed = f.in<Slider>(QStringLiteral("Slider1"));
+        speed->setFocus();
+        QTest::keyClick(speed, Qt::Key_End);
+        QCOMPARE(speed->value(), 10);
+        QCOMPARE(f.timer()->interval(), 120); // nothing before a release
+        QTest::mouseRelease(speed, Qt::LeftButton);
+        QCOMPARE(f.timer()->interval(), 20);
+        f.release("Slider1", 1);
+        QCOMPARE(f.timer()->interval(), 200);
+        f.release("Sliderpériode", 5);
+        QCOMPARE(f.in<QLineEdit>(QStringLiteral("Textper"))->text(), QStringLiteral(" .25 s"));
+        f.release("Slideramplitude", 50);
+        QCOMPARE(f.in<QLineEdit>(QStringLiteral("Textamp"))->text(), QStringLiteral(" .5 m"));
+        QCOMPARE(f.sup->parameters().amplitude, 0.5f);
+        f.release("Slideramortissement", 50);
+        QCOMPARE(f.sup->attenuation()[79], float(std::exp(-20.0 * 79 / 80)));
+        // Fewer marks: all at rest with the new spacing, the rods untouched.
+        f.release("Slidermarque", 20);
+        int shown = 0;
+        for (int i = 0; i < SuperpositionView::kMaxMarks; ++i)
+            shown += f.mark(i)->visible;
+        QCOMPARE(shown, 20);
+        QCOMPARE(f.sup->attenuation()[19], float(std::exp(-20.0 * 19 / 20)));
+        // Thicker at rest: the marks and the rods take it at once.
+        f.release("Sliderépaisseur", 40);
+        checkAtRest(f, 20, 40);
+    }
+
+    // The grid, in pixels: 23 verticals at W / 22, the horizontals at the same
+    // step, the 25 cm arrow at W / 40, all light grey.
+    void gridDrawn()
+    {
+        Fixture f;
+        Surface& s = f.recorded(QStringLiteral("ecran"));
+        f.sup->requestPaint();
+        const auto lines = test::opsOfKind(s, SurfaceOp::Line);
+        QVERIFY(!lines.empty());
+        for (const SurfaceOp& op : lines)
+            QCOMPARE(op.colour, kGrid);
+        const double W = f.W(), H = s.logicalHeight();
+        for (int i = 0; i <= 22; ++i)
+            QVERIFY2(test::hasLine(lines, {i * W / 22, 0}, {i * W / 22, H}), qPrintable(QString::number(i)));
+        QVERIFY(test::hasLine(lines, {0, 2 * W / 22}, {W, 2 * W / 22}));
+        QVERIFY(test::hasLine(lines, {0, W / 40}, {W / 22, W / 40}));
+        QVERIFY(test::hasLine(lines, {W / 22, W / 40}, {W / 22 - W / 160, W / 40 + W / 160}));
+        QCOMPARE(s.foreColor(), QColor(Qt::black));
+    }
+
+    // "&Quitter" hides without a question; the progressive string is laid out
+    // again; the superposition keeps running and is found where it got to.
+    void quitHidesAndRunsOn()
+    {
+        Fixture f;
+        ProgressiveWaveWindow& wave = f.window();
+        f.find<QPushButton>(QStringLiteral("Command1"))->click(); // the progressive wave runs
+        f.find<Timer>(QStringLiteral("Timer1"))->fire();
+        f.find<Timer>(QStringLiteral("Timer1"))->fire();
+        f.button(5)->click();
+        f.ticks(10);
+        f.sup->quitAction()->trigger();
+        QVERIFY(!f.sup->isVisible());
+        QVERIFY(f.script.asked.empty());
+        // The progressive string at rest again.
+        const SceneLine* m = wave.stringView().mark(10);
+        QCOMPARE(m->p1.y(), wave.restLine() - 1);
+        QVERIFY(f.timer()->isEnabled());
+        f.ticks(5);
+        f.find<QAction>(QStringLiteral("Superpositio"))->trigger();
+        QCOMPARE(wave.superpositionWindow(), static_cast<SuiteWindow*>(f.sup));
+        QVERIFY(f.sup->isVisible());
+        QCOMPARE(f.sup->time(), timeAfter(15));
+        QCOMPARE(f.button(1)->text(), QStringLiteral("Arrêter les vibrations"));
+    }
+};
+
+QTEST_MAIN(TestSuperpositionWindow)
+#include "tst_superposition_window.moc"
