@@ -23,7 +23,6 @@ ClosingRule okCancel(const char* text) { return okCancelClosing(QString::fromUtf
 
 std::vector<Activity> pendingActivities()
 {
-    const QColor buttonFace = systemColour(QPalette::Button);
     return {
         pending("bulle", "Un gaz dans un bain thermostaté", QSizeF(14010, 9405), QColor(0, 0, 0),
                 okCancel("Voulez-vous quitter << Un gaz dans un bain thermostaté >> ?")),
@@ -34,8 +33,6 @@ std::vector<Activity> pendingActivities()
                 yesNoCancel("&Quitter", "Voulez-vous quitter << Petit jeux sur l'inertie ? >>")),
         pending("satellitechutelibre1", "chute libre ou satellisation ?", kFullScreenTwips, QColor(192, 192, 255),
                 yesNoCancel("&Quitter", "Voulez-vous quitter << Satellisation ou chute libre ? >>")),
-        pending("Harmoniques", "Les modes propres d'une corde tendue", QSizeF(15240, 10350), buttonFace,
-                yesNoCancel("Quitter", "Voulez-vous quitter << Modes propres d'une guitare >> ?")),
     };
 }
 
