@@ -29,8 +29,6 @@ std::vector<Activity> pendingActivities()
         pending("piston", "Piston soumis à une pression constante", QSizeF(13980, 9330),
                 systemColour(QPalette::Midlight),
                 okCancel("Voulez-vous quitter << Interprétation microscopique de la pression d'un gaz >> ?")),
-        pending("Inertie1", " La découverte du principe d'inertie", kFullScreenTwips, QColor(192, 192, 192),
-                yesNoCancel("&Quitter", "Voulez-vous quitter << Petit jeux sur l'inertie ? >>")),
         pending("satellitechutelibre1", "chute libre ou satellisation ?", kFullScreenTwips, QColor(192, 192, 255),
                 yesNoCancel("&Quitter", "Voulez-vous quitter << Satellisation ou chute libre ? >>")),
     };
