@@ -82,6 +82,9 @@ int main(int argc, char** argv)
     });
     const QString out = QString::fromLocal8Bit(argv[1]);
     QTimer::singleShot(400, &app, [&] {
+        // A demo that opens a window of its own (a scene, a dialog) shows that one.
+        if (auto* modal = QApplication::activeModalWidget(); demo && modal && modal != target && modal->isVisible())
+            target = modal;
         if (target)
             target->grab().save(out);
         app.quit();

@@ -6,6 +6,7 @@
 
 #include "gravitation/satellites/satellite_scene_window.h"
 #include "shell/form_builder.h"
+#include "shell/help_window.h"
 
 namespace soravel {
 
@@ -14,7 +15,9 @@ using satellites::Scene;
 SatellitesIntroWindow::SatellitesIntroWindow(const ActivityInfo& info, QWidget* parent) : ActivityWindow(info, parent)
 {
     QAction* help = menuBar()->addAction(QStringLiteral("?"));
-    help->setObjectName(QStringLiteral("aide")); // no action bound yet
+    help->setObjectName(QStringLiteral("aide"));
+    // The gravitation help describes both scenes: the introduction's "?" opens it.
+    connectHelp(help, this, m_help, QStringLiteral("Aidegravitation"));
 
     FormBuilder b(form());
     b.picture({QStringLiteral("Image1"), QStringLiteral("Portrait d'Isaac Newton"), {360, 360, 2400, 3000}},

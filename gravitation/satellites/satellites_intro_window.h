@@ -25,6 +25,7 @@ public:
 private:
     WindowSlot m_near;
     WindowSlot m_far;
+    WindowSlot m_help; // "Aide"
 };
 
 } // namespace soravel

@@ -132,6 +132,7 @@ private slots:
         QTest::newRow("wave") << "Ondeprogressive1" << "Aideondeprogressive";
         QTest::newRow("sinusoids") << "additionsinus1" << "Aidesinus";
         QTest::newRow("reaction") << "Equilibrechimique1" << "Aideequlibrechimique";
+        QTest::newRow("satellites") << "Gravintro" << "Aidegravitation";
     }
     void activitiesOpenTheirHelp()
     {

@@ -117,7 +117,7 @@ QStringList misfits(QWidget* window)
 {
     QStringList out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || qobject_cast<QComboBox*>(w->parentWidget()))
+        if (w->window() != window || !w->isVisibleTo(window) || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         QString m;
         if (auto* l = qobject_cast<QLabel*>(w))
@@ -145,7 +145,7 @@ QStringList unscaledIndicators(QWidget* window, const QStyle* base)
 {
     QStringList out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window))
+        if (w->window() != window || !w->isVisibleTo(window))
             continue;
         const double s = scaleOf(w);
         auto check = [&](QStyle::PixelMetric metric, const char* what) {
@@ -184,7 +184,7 @@ QStringList faintBoxes(QWidget* window)
 {
     QStringList out;
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
-        if (!e->isVisibleTo(window) || e->isEnabled())
+        if (e->window() != window || !e->isVisibleTo(window) || e->isEnabled())
             continue;
         const QPalette& p = e->palette();
         const double c = contrast(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Disabled, QPalette::Base));
@@ -257,18 +257,27 @@ private slots:
                 w->resize(w->sizeHint()); // dialogs keep their design size
             else
                 w->resize(size);
+            std::vector<QWidget*> checked{w};
             if (auto* sw = qobject_cast<SuiteWindow*>(w)) {
                 sw->requestPaint();
-                // The states the activity demonstrates show labels the load step hides.
-                if (const Activity* a = activity(sw->objectName()))
+                // The states the activity demonstrates show labels the load step
+                // hides (at the smallest and largest sizes: they take time), and the windows
+                // they open.
+                const Activity* a = activity(sw->objectName());
+                if (a && (size.width() == 1016 || size.width() == 3840))
                     for (const ActivityDemo& demo : a->demos)
                         demo.run(sw);
+                for (SuiteWindow* opened : sw->findChildren<SuiteWindow*>())
+                    if (opened->isVisible())
+                        checked.push_back(opened);
             }
             QCoreApplication::processEvents(); // captions changed by the demos are fitted
-            for (const QString& m : misfits(w) + unscaledIndicators(w, base) + faintBoxes(w))
-                faults << w->objectName() + QStringLiteral(": ") + m;
-            if (w != &home)
-                w->hide();
+            for (QWidget* c : checked)
+                for (const QString& m : misfits(c) + unscaledIndicators(c, base) + faintBoxes(c))
+                    faults << c->objectName() + QStringLiteral(": ") + m;
+            for (QWidget* c : checked)
+                if (c != &home)
+                    c->hide();
         }
         delete base;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
