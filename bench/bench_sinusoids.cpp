@@ -6,7 +6,7 @@
 #include "shell/controls.h"
 #include "shell/surface.h"
 #include "waves/sinusoids/model/sinusoids_model.h"
-#include "waves/sinusoids/simd_state.h"
+#include "shell/core/simd_state.h"
 #include "waves/sinusoids/sinusoids_plot.h"
 #include "waves/sinusoids/sinusoids_window.h"
 
