@@ -1,0 +1,33 @@
+#include "matter/common/model/clock_seed.h"
+
+#include <ctime>
+
+namespace soravel::matter {
+
+namespace {
+
+std::function<std::uint64_t()>& clock()
+{
+    static std::function<std::uint64_t()> c;
+    return c;
+}
+
+std::uint64_t systemSeconds()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return std::uint64_t(local.tm_hour) * 3600 + std::uint64_t(local.tm_min) * 60 + std::uint64_t(local.tm_sec);
+}
+
+} // namespace
+
+std::uint64_t secondsSinceMidnight() { return clock() ? clock()() : systemSeconds(); }
+
+void setClock(std::function<std::uint64_t()> c) { clock() = std::move(c); }
+
+} // namespace soravel::matter
