@@ -60,7 +60,7 @@ Activity eigenmodesActivity()
              auto* first = window->findChild<Surface*>(QStringLiteral("Ecran(1)"));
              windowOf(window)->screenPressed(1, first->scaleWidth() / 2);
              windowOf(window)->switchPressed(0);
-             runTicks(window, 500);
+             runTicks(window, 480);
          }},
     };
     return a;

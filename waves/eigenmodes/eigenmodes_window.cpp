@@ -127,7 +127,7 @@ void EigenmodesWindow::buildScreens()
                        false);
     m_mask->cls();
     QLabel* sumLabel = b.label({indexed("Label1", 5), QStringLiteral("Superposition de tous les modes propres"),
-                                {1200, 9840, 0, 0}, sans(12, true)});
+                                {960, 9840, 4380, 300}, sans(12, true)});
     m_sumBox = b.checkBox({QStringLiteral("Check1"), QString(), {5400, 9840, 255, 255}, {},
                            QStringLiteral("Superposition de tous les modes propres")});
     sumLabel->setBuddy(m_sumBox);
@@ -153,7 +153,7 @@ void EigenmodesWindow::buildModeColumn(int n)
     caption->setBuddy(text);
     m_amplitudeTexts[size_t(n - 1)] = text;
     b.label({indexed("Label2", n - 1), QStringLiteral("cm"), {7020, top + 390, 0, 0}})->setBuddy(text);
-    b.label({indexed("Label1", kLabelIndex[size_t(n - 1)]), name, {6360, top + 840, 0, 0}, times(9.75, true)})
+    b.label({indexed("Label1", kLabelIndex[size_t(n - 1)]), name, {6360, top + 840, 1530, 270}, times(9.75, true)})
         ->setBuddy(bar);
 }
 
@@ -185,7 +185,7 @@ void EigenmodesWindow::buildOscilloscope()
 
     const Look bold = sans(12, true);
     const QString base = QStringLiteral("Base de temps:");
-    QLabel* baseLabel = b.label({QStringLiteral("Label7"), base, {8880, 4440, 0, 0}, bold});
+    QLabel* baseLabel = b.label({QStringLiteral("Label7"), base, {8820, 4440, 1605, 330}, bold});
     m_timeBaseText = b.textBox({QStringLiteral("basetempstext"), QStringLiteral("Base de temps en s/div"),
                                 {10440, 4440, 555, 330}, bold});
     m_timeBaseText->setReadOnly(true); // shows tb; the scroll bar sets it
