@@ -188,17 +188,17 @@ private slots:
     void trail()
     {
         Fixture f;
-        f.press(0, 35);
+        f.press(14, 28); // down and to the right: both coordinates move
         f.ticks(60);
         f.table->clearOperations();
-        const double before = f->state().yboule;
+        const double beforeX = f->state().xboule, beforeY = f->state().yboule;
         const double e = f.scale();
         f.ticks(1);
         const auto dots = test::opsOfKind(*f.table, SurfaceOp::Points, QColor(0, 0, 0));
         QCOMPARE(dots.size(), size_t(1));
         QCOMPARE(dots[0].points.size(), size_t(50));
         QCOMPARE(dots[0].width, 2);
-        QVERIFY(QLineF(dots[0].points.back(), QPointF(e, e * before)).length() < 1e-3);
+        QVERIFY(QLineF(dots[0].points.back(), QPointF(e * beforeX, e * beforeY)).length() < 1e-3);
         const auto erased = test::opsOfKind(*f.table, SurfaceOp::Points, QColor(255, 255, 255));
         QCOMPARE(erased.size(), size_t(1));
         f.table->clearOperations();
