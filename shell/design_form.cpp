@@ -179,11 +179,17 @@ void DesignForm::mouseMoveEvent(QMouseEvent* event)
 
 void DesignForm::mousePressEvent(QMouseEvent* event)
 {
+    // Only a press on the form's own background: a label, rule or picture
+    // that ignores its press hands it up to here, and it is not the form's.
+    if (childAt(event->position().toPoint()))
+        return;
     emit mousePressed(event->button(), toTwips(event->position()));
 }
 
 void DesignForm::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (childAt(event->position().toPoint()))
+        return;
     emit mouseReleased(event->button(), toTwips(event->position()));
 }
 

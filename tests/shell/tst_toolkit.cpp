@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -222,6 +223,21 @@ private slots:
         QCOMPARE(reads.count(), 1);
         QCOMPARE(reads.at(0).at(0).toInt(), slider.value());
         QVERIFY(slider.value() > 6);
+    }
+
+    // A press on a plain label is not a press on the window's background.
+    void formPressesAreItsOwnOnly()
+    {
+        DesignForm form(QSizeF(15240, 10530));
+        auto* label = new QLabel(QStringLiteral("Base de temps:"));
+        form.place(label, QRectF(1500, 1500, 3000, 300));
+        form.resize(1016, 702);
+        form.show();
+        QSignalSpy presses(&form, &DesignForm::mousePressed);
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(presses.count(), 0);
+        QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(presses.count(), 1);
     }
 
     void checkBoxClickFromCode()
