@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "optics/bench/bench_window.h"

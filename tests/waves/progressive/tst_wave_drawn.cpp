@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 #include "shell/surface.h"
 #include "shell/timer.h"
