@@ -578,8 +578,11 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
     const double hs = (m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0) * m_renderScale;
     const int iw = m_image.width();
     const int ih = m_image.height();
+    // The scale's factors once per batch: a division per dot doubled the cost of a big batch.
+    const double kx = m_w / m_sw;
+    const double ky = m_h / m_sh;
     for (size_t i = 0; i < count; ++i) {
-        const QPointF logical = toLogical(single(pts[i].x(), pts[i].y()));
+        const QPointF logical((toSingle(pts[i].x()) - m_left) * kx, (toSingle(pts[i].y()) - m_top) * ky);
         const double fx = logical.x() * m_renderScale - hs;
         const double fy = logical.y() * m_renderScale - hs;
         if (fx > -side && fy > -side && fx < iw && fy < ih) // also drops NaN
