@@ -26,9 +26,9 @@ QString documentText(const QString& path)
 
 } // namespace
 
-const std::vector<HelpSpec>& helpSpecs()
+const std::vector<HelpPage>& helpPages()
 {
-    static const std::vector<HelpSpec> specs = {
+    static const std::vector<HelpPage> pages = {
         {QStringLiteral("Aidebancoptique"), QStringLiteral(":/shell/help/bench.html"),
          QStringLiteral("SIMULATION D'UN BANC D'OPTIQUE"), {13815, 10575}},
         {QStringLiteral("Aideequlibrechimique"), QStringLiteral(":/shell/help/reaction.html"),
@@ -46,12 +46,12 @@ const std::vector<HelpSpec>& helpSpecs()
         {QStringLiteral("Aidegravitation"), QStringLiteral(":/shell/help/gravitation.html"),
          QStringLiteral("GRAVITATION"), {10455, 5940}},
     };
-    return specs;
+    return pages;
 }
 
-const HelpSpec* helpSpec(const QString& windowName)
+const HelpPage* helpPage(const QString& windowName)
 {
-    for (const HelpSpec& s : helpSpecs())
+    for (const HelpPage& s : helpPages())
         if (s.windowName == windowName)
             return &s;
     return nullptr;
@@ -69,19 +69,19 @@ QVariant HelpViewer::loadResource(int, const QUrl&)
     return {};
 }
 
-HelpWindow::HelpWindow(const HelpSpec& spec, QWidget* parent)
-    : SuiteWindow(spec.windowName, QStringLiteral("Aide"), spec.designTwips, parent)
+HelpWindow::HelpWindow(const HelpPage& page, QWidget* parent)
+    : SuiteWindow(page.windowName, QStringLiteral("Aide"), page.designTwips, parent)
 {
     setOpensMaximised(false);
-    setOpensCentred(spec.centred);
-    if (spec.fixedDialog) {
+    setOpensCentred(page.centred);
+    if (page.fixedDialog) {
         setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
         setWindowFlag(Qt::Tool, true); // not shown in the task bar
     }
     m_viewer = new HelpViewer(form());
     m_viewer->setObjectName(QStringLiteral("RichTextBox1"));
-    m_viewer->setAccessibleName(spec.title);
-    m_viewer->setHtml(documentText(spec.document));
+    m_viewer->setAccessibleName(page.title);
+    m_viewer->setHtml(documentText(page.document));
     m_viewer->installEventFilter(this);
     m_ok = new QPushButton(QStringLiteral("OK"), form());
     m_ok->setObjectName(QStringLiteral("Command1"));
@@ -124,10 +124,10 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
 
 void connectHelp(QAction* entry, SuiteWindow* opener, WindowSlot& slot, const QString& helpWindowName)
 {
-    const HelpSpec* spec = helpSpec(helpWindowName);
-    if (!spec)
+    const HelpPage* page = helpPage(helpWindowName);
+    if (!page)
         return;
-    slot.setFactory([spec](QWidget* parent) { return new HelpWindow(*spec, parent); });
+    slot.setFactory([page](QWidget* parent) { return new HelpWindow(*page, parent); });
     QObject::connect(entry, &QAction::triggered, opener, [opener, &slot] { slot.open(opener); });
 }
 

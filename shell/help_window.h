@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace soravel {
 
-struct HelpSpec {
+struct HelpPage {
     QString windowName;  // e.g. "Aidebancoptique"
     QString document;    // resource path of its HTML document
     QString title;       // the document's first block
@@ -23,8 +23,8 @@ struct HelpSpec {
 };
 
 // The eight help windows of the suite.
-const std::vector<HelpSpec>& helpSpecs();
-const HelpSpec* helpSpec(const QString& windowName);
+const std::vector<HelpPage>& helpPages();
+const HelpPage* helpPage(const QString& windowName);
 
 // A viewer that follows no link and loads nothing from outside: the suite
 // reads no file but the bench's scheme files.
@@ -38,7 +38,7 @@ public:
 class HelpWindow : public SuiteWindow {
     Q_OBJECT
 public:
-    HelpWindow(const HelpSpec& spec, QWidget* parent = nullptr);
+    HelpWindow(const HelpPage& page, QWidget* parent = nullptr);
 
     HelpViewer* viewer() const { return m_viewer; }
     QPushButton* okButton() const { return m_ok; }

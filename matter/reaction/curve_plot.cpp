@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 #include "matter/reaction/border_rectangle.h"
-#include "matter/reaction/species.h"
+#include "matter/reaction/molecule_kinds.h"
 #include "shell/fonts.h"
 #include "shell/form_builder.h"
 #include "shell/surface.h"

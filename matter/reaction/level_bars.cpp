@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "matter/reaction/model/reaction_model.h"
-#include "matter/reaction/species.h"
+#include "matter/reaction/molecule_kinds.h"
 #include "shell/controls.h"
 #include "shell/core/number_text.h"
 #include "shell/design_form.h"

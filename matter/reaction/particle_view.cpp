@@ -1,6 +1,6 @@
 #include "matter/reaction/particle_view.h"
 
-#include "matter/reaction/species.h"
+#include "matter/reaction/molecule_kinds.h"
 #include "shell/core/shared_random.h"
 #include "shell/form_builder.h"
 #include "shell/surface.h"

@@ -61,9 +61,9 @@ private slots:
         QFETCH(QSizeF, design);
         QFETCH(QString, title);
         QFETCH(QString, mentions);
-        const HelpSpec* spec = helpSpec(window);
-        QVERIFY(spec);
-        HelpWindow w(*spec);
+        const HelpPage* page = helpPage(window);
+        QVERIFY(page);
+        HelpWindow w(*page);
         QCOMPARE(w.objectName(), window);
         QCOMPARE(w.windowTitle(), QStringLiteral("Aide"));
         QCOMPARE(w.form()->designTwips(), design);
@@ -101,7 +101,7 @@ private slots:
         QFETCH(bool, enter);
         Opener opener;
         opener.show();
-        WindowSlot slot([](QWidget* parent) { return new HelpWindow(*helpSpec(QStringLiteral("Aidebancoptique")), parent); });
+        WindowSlot slot([](QWidget* parent) { return new HelpWindow(*helpPage(QStringLiteral("Aidebancoptique")), parent); });
         auto* help = qobject_cast<HelpWindow*>(slot.open(&opener));
         QVERIFY(help && help->isVisible());
         help->resize(400, 300); // small enough to scroll

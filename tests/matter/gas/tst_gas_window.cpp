@@ -39,7 +39,7 @@ struct Fixture : FixedClock, test::WindowFixture<GasWindow> {
     void setTemperature(int v) { find<ScrollBar>(QStringLiteral("températu"))->setValue(v); }
 };
 
-// The molecules as the Part moves them, from the clock's seed: 21 scattered
+// The molecules as the model's rules move them, from the clock's seed: 21 scattered
 // by distance and angle, then straight on or bounced off the circle rc.
 struct Replay {
     SharedRandom random;

@@ -111,7 +111,7 @@ private slots:
                 QVERIFY(tail[size_t(k)].colour == kBlack && tail[size_t(k)].width == 3);
             QVERIFY(tail[3].colour == kBlack && tail[3].width == 8);
             QVERIFY(near(tail[3].points[0], px(after.xp, 2080)) && near(tail[3].points[1], px(after.xp, 3920)));
-            // The piston moved by the Part's step from the momentum of its hits.
+            // The piston moved by the friction step from the momentum of its hits.
             const double vp = before.vp + 0.2 * ((after.deltav / 0.2 - 25000) / 10 - 4 * before.vp);
             QVERIFY(std::abs(after.vp - vp) < 1e-9);
             QVERIFY(std::abs(after.xp - (before.xp + 0.2 * vp)) < 1e-9);

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(f.barRect(1).bottom(), 2892.5);
         QVERIFY(f.readout()->isHidden());
 
-        // The paint of the window draws each screen once, as the Part's redraw draws it.
+        // The paint of the window draws each screen once, as the all-screens redraw draws it.
         f.window().requestPaint();
         checkScreen(f.screen(1), 1, 1);
         for (int n = 2; n <= 7; ++n)
