@@ -48,6 +48,12 @@ QFont fontOf(const Look& look)
     return designFont(QString::fromUtf8(look.family), look.pt, look.bold, look.underline);
 }
 
+QRectF insideSurface(QPointF surfaceCorner, double x, double y, double w, double h, bool border)
+{
+    const double edge = border ? kSurfaceBorderPx * kTwipsPerPixel : 0.0;
+    return {surfaceCorner.x() + edge + x, surfaceCorner.y() + edge + y, w, h};
+}
+
 FormBuilder::FormBuilder(QWidget* container) : m_container(container)
 {
     Q_ASSERT(dynamic_cast<DesignContainer*>(container));

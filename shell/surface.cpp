@@ -11,7 +11,7 @@
 namespace soravel {
 
 namespace {
-constexpr int kBorderPx = 2; // a bordered surface's sunken edge, each side, logical pixels
+constexpr int kBorderPx = kSurfaceBorderPx;
 
 // Coordinates handed to a surface are single precision. Values a float cannot
 // hold are saturated first (the conversion itself would be undefined); NaN stays NaN.

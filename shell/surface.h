@@ -22,6 +22,9 @@ class QSvgRenderer;
 
 namespace soravel {
 
+// A bordered surface's sunken edge, each side, in logical pixels.
+inline constexpr int kSurfaceBorderPx = 2;
+
 
 enum class DrawMode { Copy, Xor };
 enum class DrawStyle { Solid, Dotted };

@@ -24,15 +24,10 @@ const QColor kMercury(255, 0, 0);
 constexpr int kFlaskWidth = 3;
 constexpr int kMercuryWidth = 3;
 constexpr int kTickMs = 50;
-// The scene's controls stand in its twips; the form places them past the
-// surface's corner and its 2-pixel border.
+// The scene's corner; its controls stand in its own twips.
 constexpr QPointF kScene(1440, 960);
-constexpr double kBorder = 2 * kTwipsPerPixel;
 
-QRectF inScene(double x, double y, double w, double h)
-{
-    return {kScene.x() + kBorder + x, kScene.y() + kBorder + y, w, h};
-}
+QRectF inScene(double x, double y, double w, double h) { return insideSurface(kScene, x, y, w, h); }
 
 } // namespace
 

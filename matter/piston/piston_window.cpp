@@ -21,15 +21,10 @@ constexpr int kWallWidth = 3;
 constexpr int kPistonWidth = 8;
 constexpr double kPistonGap = 80; // twips between the piston's ends and the walls
 constexpr int kTickMs = 50;
-// The scene's controls stand in its twips; the form places them past the
-// surface's corner and its 2-pixel border.
+// The scene's corner; its controls stand in its own twips.
 constexpr QPointF kScene(480, 840);
-constexpr double kBorder = 2 * kTwipsPerPixel;
 
-QRectF inScene(double x, double y, double w, double h)
-{
-    return {kScene.x() + kBorder + x, kScene.y() + kBorder + y, w, h};
-}
+QRectF inScene(double x, double y, double w, double h) { return insideSurface(kScene, x, y, w, h); }
 
 } // namespace
 
