@@ -13,6 +13,7 @@
 
 #include "optics/bench/bench_window.h"
 #include "shell/surface.h"
+#include "tests/optics/bench/bench_fixture.h"
 #include "tests/support/window_fixture.h"
 
 using namespace soravel;
@@ -21,22 +22,11 @@ using soravel::optics::Scheme;
 
 namespace {
 
-struct Fixture : test::WindowFixture<BenchWindow> {
-    Surface& table;
-    Fixture() : WindowFixture(QStringLiteral("Bancoptique1")), table(recorded(QStringLiteral("Tableau")))
+struct Fixture : test::BenchFixture {
+    Fixture()
     {
         show({1024, 768});
     }
-    // Controls by their names: check(19) is "Check19", check("Check9", 2) is "Check9(2)".
-    QCheckBox* check(int n) const { return find<QCheckBox>(QStringLiteral("Check%1").arg(n)); }
-    QCheckBox* check(const char* name, int i) const { return find<QCheckBox>(indexed(name, i)); }
-    QLineEdit* text(const char* name) const { return find<QLineEdit>(QString::fromLatin1(name)); }
-    QLineEdit* text(const char* name, int i) const { return find<QLineEdit>(indexed(name, i)); }
-    QComboBox* precisionList() const { return find<QComboBox>(QStringLiteral("Comboxpas")); }
-    QPushButton* button(const char* name) const { return find<QPushButton>(QString::fromLatin1(name)); }
-    QAction* action(const char* name) const { return find<QAction>(QString::fromLatin1(name)); }
-    SceneLabel* label(const QString& name) const { return find<SceneLabel>(name); }
-    static QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
     void click(const char* name) { button(name)->click(); }
     void clicks(const char* name, int n)
     {
