@@ -60,11 +60,14 @@ Answer QtDialogs::message(QWidget* parent, const QString& text, Buttons buttons,
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
-QString QtDialogs::input(QWidget* parent, const QString& prompt)
+QString QtDialogs::input(QWidget* parent, const QString& prompt) { return inputWithDefault(parent, prompt, {}); }
+
+QString QtDialogs::inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial)
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Soravel"));
     dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuler"));
     if (dialog.exec() != QDialog::Accepted)
@@ -80,6 +83,11 @@ QString QtDialogs::openPath(QWidget* parent, const QString& filter)
 QString QtDialogs::savePath(QWidget* parent, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer"), QString(), filter);
+}
+
+QString QtDialogs::savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer"), QString(), filter, chosen);
 }
 
 Answer ScriptedDialogs::message(QWidget*, const QString& text, Buttons buttons, const QString& title)

@@ -24,6 +24,19 @@ public:
     // Return the chosen path, empty when cancelled.
     virtual QString openPath(QWidget* parent, const QString& filter) = 0;
     virtual QString savePath(QWidget* parent, const QString& filter) = 0;
+    // An input box showing `initial` already typed; empty when cancelled.
+    virtual QString inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial)
+    {
+        (void)initial;
+        return input(parent, prompt);
+    }
+    // A save dialog that also tells which entry of `filter` ("A (*.a);;B (*.b)")
+    // was chosen, in `chosen` (left empty where the dialog cannot tell).
+    virtual QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen)
+    {
+        (void)chosen;
+        return savePath(parent, filter);
+    }
 };
 
 // The dialogs in use (the Qt ones unless a test installed others).
@@ -38,6 +51,8 @@ public:
     QString input(QWidget* parent, const QString& prompt) override;
     QString openPath(QWidget* parent, const QString& filter) override;
     QString savePath(QWidget* parent, const QString& filter) override;
+    QString inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial) override;
+    QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen) override;
 };
 
 // Answers from queues and records every question, for tests. An empty queue

@@ -76,6 +76,7 @@ public:
     QPointF position() const { return m_pos; }
     QSizeF designSize() const; // in the surface's scale
     void setDesignFont(const QFont& font);
+    QFont designFont() const { return m_designFont; }
     void setCaption(const QString& text);
     // A label of a fixed size (in the surface's scale) instead of its caption's.
     void setFixedScaleSize(QSizeF size);
@@ -208,6 +209,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    // Draws the kept operations again at any size, for figures.
+    friend class FigureRenderer;
+
     // One operation drawn since the last cls(), in logical pixels, with the
     // drawing state it was drawn in.
     struct Drawn {

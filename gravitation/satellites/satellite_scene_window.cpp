@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "gravitation/satellites/orbit_view.h"
+#include "shell/figure_actions.h"
 #include "shell/form_builder.h"
 #include "shell/surface.h"
 #include "shell/timer.h"
@@ -60,6 +61,7 @@ SatelliteSceneWindow::SatelliteSceneWindow(Scene scene, QWidget* parent)
     FormBuilder b(form());
     m_view = new OrbitView(b, scene, this);
     connect(m_view->surface(), &Surface::paintRequested, this, &SatelliteSceneWindow::clearAndReset);
+    FigureActions::addContextMenu(m_view->surface());
 
     QLabel* gravity = b.label({QStringLiteral("Label1"), QStringLiteral("GRAVITATION:"), {kLeft, 600, 0, 0}, times(12, true)});
     m_gravityBox = b.checkBox({QStringLiteral("Check1"), QStringLiteral(" "), {13920, 600, 330, 300}, text12(),

@@ -7,6 +7,7 @@
 
 #include "shell/number_format.h"
 #include "shell/core/shared_random.h"
+#include "shell/figure_actions.h"
 #include "shell/fonts.h"
 #include "shell/form_builder.h"
 #include "shell/surface.h"
@@ -100,6 +101,7 @@ void DecayWindow::buildControls()
     m_nucleiSurface->cls();
     m_curveSurface->cls();
     connect(m_nucleiSurface, &Surface::paintRequested, this, &DecayWindow::fullRedraw);
+    FigureActions::addContextMenu(m_curveSurface);
     buildAxisLabels();
 
     b.shape(QStringLiteral("Shape1(0)"), ShapeControl::Circle, kRadioactive, kRadioactive, {1680, 6840, 255, 255});

@@ -10,6 +10,7 @@
 #include "matter/reaction/parameter_rows.h"
 #include "matter/reaction/particle_view.h"
 #include "shell/controls.h"
+#include "shell/figure_actions.h"
 #include "shell/fonts.h"
 #include "shell/form_builder.h"
 #include "shell/help_window.h"
@@ -37,6 +38,7 @@ ReactionWindow::ReactionWindow(const ActivityInfo& info, QWidget* parent) : Acti
     m_plot = new CurvePlot(b, this);
     connect(m_plot->surface(), &Surface::paintRequested, m_plot, &CurvePlot::drawAxes);
     connect(m_plot, &CurvePlot::boxClicked, this, &ReactionWindow::replotCurves);
+    FigureActions::addContextMenu(m_plot->surface());
     m_bars = new LevelBars(b, info.designTwips.height(), this);
     connect(m_bars, &LevelBars::levelChanged, this, &ReactionWindow::levelChanged);
     m_rows = new ParameterRows(b, m_state, this);

@@ -8,6 +8,7 @@
 #include "optics/bench/bench_editing.h"
 #include "optics/bench/bench_panel.h"
 #include "optics/bench/bench_view.h"
+#include "shell/figure_actions.h"
 #include "shell/help_window.h"
 #include "shell/surface.h"
 
@@ -55,6 +56,7 @@ void BenchWindow::buildMenus()
     connect(fileEntry(QStringLiteral("Ouvrir"), "Ouvri"), &QAction::triggered, this, &BenchWindow::openScheme);
     connect(fileEntry(QStringLiteral("Enregistrer"), "enregistre"), &QAction::triggered, this,
             &BenchWindow::saveScheme);
+    FigureActions::addToMenu(m_view->table(), file, quitAction());
     quitAction()->setObjectName(QStringLiteral("Quitte"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));

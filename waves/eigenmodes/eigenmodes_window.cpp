@@ -9,6 +9,7 @@
 
 #include "shell/controls.h"
 #include "shell/dialogs.h"
+#include "shell/figure_actions.h"
 #include "shell/form_builder.h"
 #include "shell/help_window.h"
 #include "shell/number_format.h"
@@ -118,6 +119,7 @@ void EigenmodesWindow::buildScreens()
         connect(s, &Surface::mousePressed, this,
                 [this, n](Qt::MouseButtons, QPointF pos) { screenPressed(n, pos.x()); });
         m_screens[size_t(n - 1)] = s;
+        FigureActions::addContextMenu(s);
     }
     Look mask;
     mask.face = form()->palette().color(QPalette::HighlightedText); // the title-bar text colour

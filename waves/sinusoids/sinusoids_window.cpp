@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shell/controls.h"
+#include "shell/figure_actions.h"
 #include "shell/fonts.h"
 #include "shell/form_builder.h"
 #include "shell/help_window.h"
@@ -117,6 +118,7 @@ void SinusoidsWindow::buildControls()
     connect(m_sumSurface, &Surface::mousePressed, this, [this](Qt::MouseButtons, QPointF pos) { pointerPressed(pos); });
     connect(m_sumSurface, &Surface::mouseMoved, this, &SinusoidsWindow::pointerMoved);
     connect(m_sumSurface, &Surface::mouseReleased, this, [this] { pointerReleased(); });
+    FigureActions::addContextMenu(m_sumSurface);
 
     const QString scale = QStringLiteral("Echelle verticale");
     QLabel* scaleLabel = b.label({QStringLiteral("Label3"), scale, {13920, 5880, 0, 0}});

@@ -1,0 +1,400 @@
+// Figures: a surface's drawing drawn again at any size (image and SVG) from
+// what it kept, and the copy and export entries with their boxes and files.
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/design_form.h"
+#include "shell/dialogs.h"
+#include "shell/figure_actions.h"
+#include "shell/figure_renderer.h"
+#include "shell/surface.h"
+#include "tests/support/svg_elements.h"
+
+using namespace soravel;
+using soravel::test::readSvg;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 160, 0);
+const QColor kPaper(255, 255, 230);
+
+// A 200 x 100 surface (no border) shown at its design size.
+struct Fixture {
+    DesignForm form{QSizeF(3000, 1500)};
+    Surface* surface;
+    Fixture()
+    {
+        surface = new Surface(QSizeF(3000, 1500), false);
+        surface->setObjectName(QStringLiteral("Courbe"));
+        form.place(surface, QRectF(0, 0, 3000, 1500));
+        form.resize(200, 100);
+        form.show();
+        surface->setBackgroundColor(kPaper);
+        surface->cls();
+    }
+};
+
+QColor at(const QImage& image, QPointF logical, double k)
+{
+    return image.pixelColor(int(logical.x() * k), int(logical.y() * k));
+}
+
+// Every pixel of the image in one colour.
+bool uniform(const QImage& image, const QColor& c)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != c)
+                return false;
+    return true;
+}
+
+} // namespace
+
+class TestFigure : public QObject {
+    Q_OBJECT
+private slots:
+    void sizeKeepsTheSurfaceProportions_data()
+    {
+        QTest::addColumn<QSizeF>("twips");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("bench table at the default width") << QSizeF(15015, 5175) << 2400 << QSize(2400, 821);
+        QTest::newRow("a tall curve") << QSizeF(7695, 7935) << 1000 << QSize(1000, 1031);
+    }
+    void sizeKeepsTheSurfaceProportions()
+    {
+        QFETCH(QSizeF, twips);
+        QFETCH(int, width);
+        QFETCH(QSize, size);
+        Surface s(twips);
+        QCOMPARE(FigureRenderer(s).sizeAt(width), size);
+        const QImage image = FigureRenderer(s).image(width);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.dotsPerMeterX(), 3780); // 96 dpi, the size fonts are set for
+    }
+
+    // Each kind of operation lands where it was drawn, scaled, in its colour,
+    // and a line is as wide as it was drawn, scaled (k = 12: 2400 / 200).
+    void operationsAtTheFigureScale_data()
+    {
+        QTest::addColumn<QPointF>("logical");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("on the thick line") << QPointF(50, 20) << kRed;
+        QTest::newRow("within its width, 1.25 px off its axis") << QPointF(50, 21.25) << kRed;
+        QTest::newRow("past its width, 2 px off") << QPointF(50, 22) << kPaper;
+        QTest::newRow("inside the filled box") << QPointF(25, 70) << kBlue;
+        QTest::newRow("on the dot") << QPointF(150.5, 20.5) << kGreen;
+        QTest::newRow("beside the dot") << QPointF(152.5, 20.5) << kPaper;
+        QTest::newRow("on the polyline's second leg") << QPointF(170, 60) << kBlue;
+        QTest::newRow("inside the filled circle") << QPointF(120, 70) << kGreen;
+        QTest::newRow("background") << QPointF(190, 95) << kPaper;
+    }
+    void operationsAtTheFigureScale()
+    {
+        QFETCH(QPointF, logical);
+        QFETCH(QColor, colour);
+        Fixture f;
+        Surface& s = *f.surface;
+        s.setDrawWidth(3);
+        s.line(10, 20, 90, 20, kRed);
+        s.setDrawWidth(1);
+        s.box(10, 60, 40, 80, kBlue, true);
+        s.pset(150, 20, kGreen);
+        s.polyline({{160, 40}, {170, 40}, {170, 80}}, kBlue);
+        s.setFillSolid(true);
+        s.setFillColor(kGreen);
+        s.circle(120, 70, 10, kGreen);
+        const QImage image = FigureRenderer(s).image(2400);
+        QCOMPARE(at(image, logical, 12), colour);
+    }
+
+    // The export's ink is where the screen's is: a wrong scale or offset
+    // shows at once on a diagonal.
+    void followsTheScreenImage()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        s.setUserScale(0, 10, 20, -10); // y up
+        s.line(1, 1, 19, 9, kRed);
+        const QImage image = FigureRenderer(s).image(800);
+        int compared = 0;
+        for (double x = 20; x <= 180; x += 10) {
+            const QPointF p(x, 100 - (1 + (x / 10 - 1) * 8.0 / 18) * 10);
+            if (QColor(s.pixelAt(p)) != kRed)
+                continue;
+            ++compared;
+            QCOMPARE(at(image, p, 4), kRed);
+        }
+        QVERIFY(compared >= 10);
+    }
+
+    void emptySurfaceAndItsBackground()
+    {
+        Fixture f;
+        FigureRenderer r(*f.surface);
+        QVERIFY(uniform(r.image(400), kPaper));
+        const auto svg = readSvg(r.svg());
+        QVERIFY(svg.valid);
+        QVERIFY(svg.strokedIn(kRed).empty());
+        // A surface never cleared nor drawn on still gives its colour.
+        Surface bare(QSizeF(300, 300));
+        QVERIFY(uniform(FigureRenderer(bare).image(100), Qt::white));
+    }
+
+    // A figure XOR-drawn and erased leaves nothing; one still shown is in the
+    // image as on screen and left out of the SVG.
+    void xorFigures()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        s.line(0, 50, 200, 50, kBlue);
+        s.setDrawMode(DrawMode::Xor);
+        s.line(100, 0, 100, 100, QColor(255, 255, 255));
+        s.line(100, 0, 100, 100, QColor(255, 255, 255)); // erased
+        s.circle(40, 50, 5, kRed);
+        const QImage image = FigureRenderer(s).image(2000);
+        QCOMPARE(at(image, {100, 20}, 10), kPaper);
+        QCOMPARE(at(image, {40, 45}, 10), QColor(kPaper.rgb() ^ (kRed.rgb() & 0xffffffu)));
+        const auto svg = readSvg(FigureRenderer(s).svg());
+        QVERIFY(svg.valid);
+        QCOMPARE(svg.strokedIn(kBlue).size(), size_t(1));
+        for (const auto& p : svg.paths)
+            QVERIFY(p.stroke != kRed);
+    }
+
+    // Runs of segments in one look become one path each, every segment a
+    // subpath of it; a change of colour, width or style starts another.
+    void svgPathPerRun()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        for (int i = 0; i < 3; ++i)
+            s.line(10, 10 + 10 * i, 100, 10 + 10 * i, kRed);
+        s.line(10, 50, 100, 50, kBlue);
+        s.setDrawStyle(DrawStyle::Dotted);
+        s.line(10, 60, 100, 60, kBlue);
+        s.setDrawStyle(DrawStyle::Solid);
+        s.line(10, 70, 100, 70, kRed);
+        s.points(std::vector<QPointF>{{5, 5}, {7, 7}}, kGreen);
+        s.pset(9, 9, kGreen);
+        const auto svg = readSvg(FigureRenderer(s).svg());
+        QVERIFY(svg.valid);
+        const auto red = svg.strokedIn(kRed);
+        QCOMPARE(red.size(), size_t(2));
+        QCOMPARE(red[0].subpaths, 3);
+        QCOMPARE(red[1].subpaths, 1);
+        QCOMPARE(svg.strokedIn(kBlue).size(), size_t(2));
+        int dots = 0;
+        for (const auto& p : svg.paths)
+            dots += p.fill == kGreen ? p.subpaths : 0;
+        QCOMPARE(dots, 3);
+        // It draws as it reads.
+        QSvgRenderer renderer(FigureRenderer(s).svg());
+        QVERIFY(renderer.isValid());
+        QImage back(400, 200, QImage::Format_RGB32);
+        back.fill(Qt::white);
+        QPainter p(&back);
+        renderer.render(&p);
+        p.end();
+        QCOMPARE(back.pixelColor(100, 40), kRed);
+    }
+
+    void sceneObjectsAndLabels()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        SceneShape disc;
+        disc.kind = SceneShape::Circle;
+        disc.rect = QRectF(150, 60, 20, 20);
+        disc.filled = true;
+        disc.fill = kGreen;
+        disc.border = kGreen;
+        s.addShape(disc);
+        SceneLine rule;
+        rule.p1 = {0, 90};
+        rule.p2 = {200, 90};
+        rule.colour = kBlue;
+        rule.width = 2;
+        s.addLine(rule);
+        SceneLabel* label = s.addLabel(QStringLiteral("t (s)"));
+        label->moveTo({20, 10});
+        SceneLabel* hidden = s.addLabel(QStringLiteral("caché"));
+        hidden->hide();
+        const QImage image = FigureRenderer(s).image(2000);
+        QCOMPARE(at(image, {160, 70}, 10), kGreen);
+        QCOMPARE(at(image, {100, 90}, 10), kBlue);
+        // The caption's ink within the label's place, at the figure's size.
+        const QSizeF size = label->designSize();
+        int ink = 0;
+        for (int y = 100; y < int((10 + size.height()) * 10); ++y)
+            for (int x = 200; x < int((20 + size.width()) * 10); ++x)
+                ink += image.pixelColor(x, y).lightness() < 100;
+        QVERIFY2(ink > 200, qPrintable(QString::number(ink)));
+        const auto svg = readSvg(FigureRenderer(s).svg());
+        QVERIFY(svg.texts.contains(QStringLiteral("t (s)")));
+        QVERIFY(!svg.texts.contains(QStringLiteral("caché")));
+    }
+
+    // Past what a surface keeps, the figure is its screen pixels, scaled.
+    void drawingTooLargeToKeep()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        s.line(0, 50, 200, 50, kRed);
+        for (int i = 0; i <= 100000 && s.keepsDrawing(); ++i)
+            s.pset(1, 1, kBlue);
+        QVERIFY(!s.keepsDrawing());
+        const QImage image = FigureRenderer(s).image(400);
+        QCOMPARE(image.size(), QSize(400, 200));
+        QVERIFY(at(image, {100, 50.25}, 2).green() < 100); // the red line, smoothed
+        QCOMPARE(at(image, {100, 20}, 2), kPaper);
+    }
+
+    void exportThroughTheDialogs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QSize>("size"); // empty for SVG
+        QTest::newRow("PNG at the typed width") << "f.png" << QStringList{"1200"} << "f.png" << QSize(1200, 600);
+        QTest::newRow("PNG, width with blanks") << "f.PNG" << QStringList{" 2400 "} << "f.PNG" << QSize(2400, 1200);
+        QTest::newRow("no extension: PNG") << "f" << QStringList{"400"} << "f.png" << QSize(400, 200);
+        QTest::newRow("SVG asks no width") << "f.svg" << QStringList{} << "f.svg" << QSize();
+    }
+    void exportThroughTheDialogs()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, written);
+        QFETCH(QSize, size);
+        Fixture f;
+        f.surface->line(0, 0, 200, 100, kRed);
+        FigureActions* actions = FigureActions::addContextMenu(f.surface);
+        QTemporaryDir dir;
+        ScriptedDialogs script;
+        script.texts.push_back(dir.filePath(file));
+        for (const QString& a : answers)
+            script.texts.push_back(a);
+        actions->exportAction()->trigger();
+        QCOMPARE(script.asked.front().kind, ScriptedDialogs::Question::Save);
+        QCOMPARE(script.asked.front().text, QStringLiteral("Image PNG (*.png);;Dessin vectoriel SVG (*.svg)"));
+        QCOMPARE(int(script.asked.size()), 1 + int(size.isValid()));
+        if (size.isValid()) {
+            QCOMPARE(script.asked[1].text, QStringLiteral("Largeur de l'image en pixels :"));
+            const QImage image(dir.filePath(written));
+            QCOMPARE(image.size(), size);
+            QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), kRed);
+        } else {
+            QFile svg(dir.filePath(written));
+            QVERIFY(svg.open(QIODevice::ReadOnly));
+            QCOMPARE(readSvg(svg.readAll()).strokedIn(kRed).size(), size_t(1));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    }
+
+    void exportRefused_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // path, then width
+        QTest::addColumn<QString>("message");     // empty: nothing said, nothing written
+        const QString badWidth =
+            QStringLiteral("Largeur incorrecte. Choisissez un nombre entier de pixels compris entre 100 et 6000.");
+        const QString notSaved = QStringLiteral("La figure n'a pas pu être enregistrée dans ce fichier.");
+        QTest::newRow("file dialog cancelled") << QStringList{""} << "";
+        QTest::newRow("width box cancelled") << QStringList{"f.png", ""} << "";
+        QTest::newRow("width not a number") << QStringList{"f.png", "large"} << badWidth;
+        QTest::newRow("width too small") << QStringList{"f.png", "99"} << badWidth;
+        QTest::newRow("width too large") << QStringList{"f.png", "6001"} << badWidth;
+        QTest::newRow("width not whole") << QStringList{"f.png", "1200.5"} << badWidth;
+        QTest::newRow("folder that does not exist") << QStringList{"nowhere/f.png", "800"} << notSaved;
+        QTest::newRow("SVG into a folder that does not exist") << QStringList{"nowhere/f.svg"} << notSaved;
+        QTest::newRow("a folder's name") << QStringList{"d.png", "800"} << notSaved;
+    }
+    void exportRefused()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, message);
+        Fixture f;
+        FigureActions* actions = FigureActions::addContextMenu(f.surface);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("d.png")));
+        ScriptedDialogs script;
+        script.texts.push_back(answers[0].isEmpty() ? QString() : dir.filePath(answers[0]));
+        for (qsizetype i = 1; i < answers.size(); ++i)
+            script.texts.push_back(answers[i]);
+        actions->exportAction()->trigger();
+        const auto& last = script.asked.back();
+        if (message.isEmpty()) {
+            QVERIFY(last.kind != ScriptedDialogs::Question::Message);
+        } else {
+            QCOMPARE(last.kind, ScriptedDialogs::Question::Message);
+            QCOMPARE(last.text, message);
+            QCOMPARE(last.title, QStringLiteral("Exporter la figure"));
+        }
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void copyPutsTheImageOnTheClipboard()
+    {
+        Fixture f;
+        f.surface->box(0, 0, 100, 100, kBlue, true);
+        FigureActions* actions = FigureActions::addContextMenu(f.surface);
+        ScriptedDialogs script;
+        actions->copyAction()->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), QSize(2400, 1200));
+        QCOMPARE(copied.pixelColor(600, 600), kBlue);
+        QCOMPARE(copied.pixelColor(1800, 600), kPaper);
+        QVERIFY(script.asked.empty());
+    }
+
+    // The menu opens on a right-button release, after the surface has had
+    // both the press and the release; the left button opens nothing.
+    void contextMenuOnRightRelease()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        FigureActions* actions = FigureActions::addContextMenu(&s);
+        QMenu* menu = s.findChild<QMenu*>(QStringLiteral("menufigure_Courbe"));
+        QVERIFY(menu && menu == actions->contextMenu());
+        QCOMPARE(menu->actions(), (QList<QAction*>{actions->copyAction(), actions->exportAction()}));
+        QCOMPARE(actions->copyAction()->objectName(), QStringLiteral("copierfigure_Courbe"));
+        QCOMPARE(actions->exportAction()->text(), QStringLiteral("Exporter la figure…"));
+        QSignalSpy pressed(&s, &Surface::mousePressed);
+        QSignalSpy released(&s, &Surface::mouseReleased);
+        QTest::mouseClick(&s, Qt::LeftButton, {}, QPoint(50, 50));
+        QVERIFY(!menu->isVisible());
+        QTest::mousePress(&s, Qt::RightButton, {}, QPoint(50, 50));
+        QVERIFY(!menu->isVisible());
+        QTest::mouseRelease(&s, Qt::RightButton, {}, QPoint(50, 50));
+        QVERIFY(menu->isVisible());
+        QCOMPARE(pressed.size(), 2);
+        QCOMPARE(released.size(), 2);
+        menu->hide();
+    }
+
+    void entriesInAMenuBeforeAnEntry()
+    {
+        Fixture f;
+        QMenu menu;
+        QAction* open = menu.addAction(QStringLiteral("Ouvrir"));
+        QAction* quit = menu.addAction(QStringLiteral("Quitter"));
+        FigureActions* actions = FigureActions::addToMenu(f.surface, &menu, quit);
+        QCOMPARE(menu.actions(), (QList<QAction*>{open, actions->copyAction(), actions->exportAction(), quit}));
+        QVERIFY(!actions->contextMenu());
+    }
+};
+
+QTEST_MAIN(TestFigure)
+#include "tst_figure.moc"
