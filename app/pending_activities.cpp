@@ -7,12 +7,13 @@ namespace soravel {
 
 namespace {
 
-Activity pending(const char* window, const char* caption, QSizeF design, QColor background, ClosingRule closing)
+// Kept for the next activity the catalogue lists before its folder lands.
+[[maybe_unused]] Activity pending(const char* window, const char* caption, QSizeF design, QColor background, ClosingRule closing)
 {
     return {{QString::fromUtf8(window), QString::fromUtf8(caption), design, background, std::move(closing)}, {}, {}};
 }
 
-ClosingRule yesNoCancel(const char* entry, const char* text)
+[[maybe_unused]] ClosingRule yesNoCancel(const char* entry, const char* text)
 {
     return yesNoCancelClosing(QString::fromUtf8(entry), QString::fromUtf8(text));
 }
@@ -21,10 +22,7 @@ ClosingRule yesNoCancel(const char* entry, const char* text)
 
 std::vector<Activity> pendingActivities()
 {
-    return {
-        pending("satellitechutelibre1", "chute libre ou satellisation ?", kFullScreenTwips, QColor(192, 192, 255),
-                yesNoCancel("&Quitter", "Voulez-vous quitter << Satellisation ou chute libre ? >>")),
-    };
+    return {};
 }
 
 } // namespace soravel

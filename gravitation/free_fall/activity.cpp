@@ -1,0 +1,69 @@
+// Free fall or satellisation as the catalogue sees it.
+#include <QPushButton>
+
+#include "gravitation/free_fall/free_fall_window.h"
+#include "shell/activity.h"
+#include "shell/controls.h"
+#include "shell/timer.h"
+
+namespace soravel {
+
+namespace {
+
+// Sets the speed's scroll bar, fires, and lets the flight run `ticks` ticks
+// or until it ends; a flight still going is stopped.
+void fly(SuiteWindow* window, int scroll, bool arrow, int ticks)
+{
+    auto* w = qobject_cast<FreeFallWindow*>(window);
+    if (!w)
+        return;
+    w->findChild<ScrollBar*>(QStringLiteral("ascvit"))->setValue(scroll);
+    if (arrow)
+        w->showArrow();
+    w->fireOrStop();
+    auto* timer = w->findChild<Timer*>(QStringLiteral("Timer1"));
+    for (int i = 0; i < ticks && w->isFlying(); ++i)
+        timer->fire();
+    if (w->isFlying())
+        w->fireOrStop();
+}
+
+} // namespace
+
+Activity freeFallActivity()
+{
+    Activity a;
+    a.info = {QStringLiteral("satellitechutelibre1"), QStringLiteral("chute libre ou satellisation ?"),
+              kFullScreenTwips, QColor(192, 192, 255),
+              yesNoCancelClosing(QStringLiteral("&Quitter"),
+                                 QStringLiteral("Voulez-vous quitter << Satellisation ou chute libre ? >>"))};
+    a.make = [](const ActivityInfo& info, QWidget* parent) -> SuiteWindow* { return new FreeFallWindow(info, parent); };
+    a.demos = {
+        {QStringLiteral("free-fall-orbit"), QStringLiteral("fired at 6419 m/s: once round the Earth, with the force arrow"),
+         [](SuiteWindow* w) { fly(w, 1125, true, 200); }},
+        {QStringLiteral("free-fall-falls"), QStringLiteral("fired at 3451 m/s: back to the Earth"),
+         [](SuiteWindow* w) { fly(w, 2917, false, 200); }},
+        {QStringLiteral("free-fall-paths"), QStringLiteral("three launches, each path kept, arrows left as marks"),
+         [](SuiteWindow* w) {
+             fly(w, 3600, false, 200);
+             fly(w, 1800, false, 200);
+             fly(w, 400, false, 40);
+             auto* ww = qobject_cast<FreeFallWindow*>(w);
+             if (!ww)
+                 return;
+             ww->showArrow();
+             ww->fireOrStop();
+             auto* timer = ww->findChild<Timer*>(QStringLiteral("Timer1"));
+             for (int i = 1; i <= 60 && ww->isFlying(); ++i) {
+                 timer->fire();
+                 if (i % 10 == 0)
+                     ww->showArrow(); // a mark left every ten ticks
+             }
+             if (ww->isFlying())
+                 ww->fireOrStop();
+         }},
+    };
+    return a;
+}
+
+} // namespace soravel

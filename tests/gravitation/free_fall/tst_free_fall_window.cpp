@@ -1,0 +1,469 @@
+// Free fall or satellisation driven as a user would: the speed's scroll bar,
+// "FEU" and "STOP", falls and orbits drawn tick by tick against the conic
+// stepped here, the force arrow and its marks, gravity switched off, the
+// white trail, the twinkling star, and every way the scene goes back to its
+// launch point.
+#include <QMenuBar>
+#include <QResizeEvent>
+
+#include "shell/help_window.h"
+#include "tests/gravitation/free_fall/free_fall_fixture.h"
+
+using namespace soravel;
+using namespace soravel::free_fall_test;
+
+class TestFreeFallWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void atOpening()
+    {
+        Fixture f;
+        FreeFallWindow& w = f.window();
+        QCOMPARE(w.windowTitle(), QStringLiteral("chute libre ou satellisation ?"));
+        QVERIFY(!w.windowIcon().isNull());
+        QCOMPARE(f.find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral(" Altitude de départ: 2000 km"));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Vitesse intiale"));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("(en m/s)"));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("Label4"))->text(), QStringLiteral("Vecteur force:"));
+        QCOMPARE(f.fire()->text(), QStringLiteral("FEU"));
+        QCOMPARE(w.defaultButton(), f.fire());
+        QCOMPARE(f.button("Command1")->text(), QStringLiteral("Tracer"));
+        QCOMPARE(f.button("Command2")->text(), QStringLiteral("Effacer"));
+        QVERIFY(!f.button("Command2")->isEnabled());
+        QCOMPARE(f.button("Commandavecsans")->text(), QStringLiteral("Avec gravitation"));
+        QCOMPARE(f.find<QLabel>(QStringLiteral("LabelG"))->text(), QStringLiteral("G = 6,67E-11 (S.I.)"));
+        QCOMPARE(w.quitAction()->text(), QStringLiteral("&Quitter"));
+        QCOMPARE(f.entry("effacertrajectoires")->text(), QStringLiteral("Effacer les trajectoires"));
+        QCOMPARE(f.entry("aide")->text(), QStringLiteral("?"));
+        // The speed: 3451.29 m/s launched, the bar at 2917 giving 3450.74 m/s.
+        QVERIFY(!f.find<QLineEdit>(QStringLiteral("Textvit"))->isEnabled());
+        QCOMPARE(f.speedBox(), QStringLiteral(" 3450"));
+        QCOMPARE(f.bar()->value(), 2917);
+        QCOMPARE(f.bar()->minimum(), 0);
+        QCOMPARE(f.bar()->maximum(), 5000);
+        QCOMPARE(f.bar()->pageStep(), 200);
+        QVERIFY(std::abs(w.state().vitesselancement - speedAt(2917)) < 1e-9);
+        // The first display launched again at the bar's speed.
+        QCOMPARE(w.state().momentcinetique, w.state().vitesselancement * kStart);
+        QCOMPARE(f.flight()->interval(), 50);
+        QVERIFY(!f.flight()->isEnabled());
+        QCOMPARE(f.star()->interval(), 100);
+        QVERIFY(f.star()->isEnabled());
+        // The surface: 641 × 505 px, the Earth centred at (300, 185) with a
+        // radius of 94 px, the tower up to the launch point.
+        Surface& s = f.surface();
+        QCOMPARE(s.logicalWidth(), 641);
+        QCOMPARE(s.logicalHeight(), 505);
+        f.star()->setEnabled(false);
+        s.setRecording(true);
+        w.requestPaint();
+        QCOMPARE(s.operations().front().kind, SurfaceOp::Clear);
+        QCOMPARE(circles(s).size(), size_t(1));
+        checkDisc(circles(s)[0], kLaunch);
+        QCOMPARE(test::countOps(s, SurfaceOp::Line), 0); // no arrow
+        for (QPointF dir : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1)}) {
+            QVERIFY(qBlue(s.pixelAt(QPointF(300, 185) + dir * 90)) > 100); // the Earth
+            QCOMPARE(s.pixelAt(QPointF(300, 185) + dir * 98) & 0xffffff, 0u); // the sky
+        }
+        QVERIFY(qGray(s.pixelAt(QPointF(300, 80))) > 100); // the tower
+        QCOMPARE(s.pixelAt(QPointF(304, 80)) & 0xffffff, 0u);
+        QCOMPARE(s.pixelAt(kStar) & 0xffffff, 0u); // the star's pixel is the sky's
+    }
+
+    void flights_data()
+    {
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<bool>("gravity");
+        QTest::addColumn<int>("lastDrawn"); // 0: still flying after 300 ticks
+        QTest::newRow("1125: 6419.31 m/s goes round") << 1125 << true << 0;
+        QTest::newRow("1126: 6417.66 m/s falls back") << 1126 << true << 62;
+        QTest::newRow("5000: 0.1 m/s, almost straight down") << 5000 << true << 17;
+        QTest::newRow("no gravity, 4999: almost straight on") << 4999 << false << 0;
+        QTest::newRow("no gravity, 0: straight off the surface") << 0 << false << 0;
+    }
+    void flights()
+    {
+        QFETCH(int, scroll);
+        QFETCH(bool, gravity);
+        QFETCH(int, lastDrawn);
+        Fixture f;
+        f.star()->setEnabled(false);
+        if (!gravity)
+            f.button("Commandavecsans")->click();
+        QCOMPARE(f.bar()->value(), 2917);
+        f.bar()->setValue(scroll);
+        QCOMPARE(f.speedBox(), QStringLiteral(" %1").arg(int(std::floor(speedAt(scroll)))));
+        Surface& s = f.launch(scroll);
+        QCOMPARE(f.fire()->text(), QStringLiteral("STOP"));
+        QVERIFY(f.flight()->isEnabled());
+        QVERIFY(!f.bar()->isEnabled());
+        QVERIFY(!f.button("Commandavecsans")->isEnabled());
+        QCOMPARE(f.bar()->value(), scroll);
+        // "FEU": the disc erased where it stood (the launch point) and drawn there again.
+        QCOMPARE(circles(s).size(), size_t(2));
+        checkDisc(circles(s)[1], kLaunch);
+
+        Flight path(speedAt(scroll), 6e24 * (gravity ? 6.67e-11 : 6.67e-20));
+        QPointF drawn = kLaunch;
+        double leftmost = drawn.x();
+        for (int i = 1; i <= 300; ++i) {
+            s.clearOperations();
+            const bool flying = path.tick();
+            f.flight()->fire();
+            if (!flying) {
+                QCOMPARE(i, lastDrawn + 1);
+                QVERIFY(s.operations().empty()); // nothing drawn in that tick
+                break;
+            }
+            // What leaves the surface is not drawn (nor recorded).
+            const QRectF inside(8, 8, 625, 489);
+            const bool visible = inside.contains(drawn) && inside.contains(path.pixel());
+            const QPointF previous = drawn;
+            drawn = path.pixel();
+            leftmost = std::min(leftmost, drawn.x());
+            if (!visible)
+                continue;
+            // Erased where it was, the trail dot, drawn at the new point.
+            const std::vector<SurfaceOp> discs = circles(s);
+            QCOMPARE(discs.size(), size_t(2));
+            checkDisc(discs[0], previous);
+            checkDisc(discs[1], path.pixel());
+            // The mode the tick leaves: copy.
+            QCOMPARE(s.drawMode(), DrawMode::Copy);
+            const std::vector<SurfaceOp> dots = test::opsOfKind(s, SurfaceOp::Points);
+            QCOMPARE(dots.size(), size_t(1));
+            QCOMPARE(dots[0].colour, kWhite);
+            QCOMPARE(dots[0].width, 2);
+            QCOMPARE(dots[0].mode, DrawMode::Copy);
+            QVERIFY(near(dots[0].points[0], path.pixel()));
+        }
+        QCOMPARE(f.flight()->isEnabled(), lastDrawn == 0);
+        QCOMPARE(f.fire()->text(), lastDrawn ? QStringLiteral("FEU") : QStringLiteral("STOP"));
+        QCOMPARE(f.bar()->isEnabled(), lastDrawn != 0);
+        QCOMPARE(f.button("Commandavecsans")->isEnabled(), lastDrawn != 0);
+        if (lastDrawn) // drawn where the last tick left it, just above the ground
+            QVERIFY(QLineF(drawn, QPointF(300, 185)).length() > 94);
+        if (!gravity) // level with the tower's top, on its right
+            QVERIFY(std::abs(drawn.y() - kLaunch.y()) < 0.5 && drawn.x() > kLaunch.x() + 0.3);
+        if (scroll == 1125) // round the Earth: past its left side
+            QVERIFY(leftmost < 300 - 94);
+    }
+
+    void stopThenFireLeavesOnlyTheTrail()
+    {
+        Fixture f;
+        f.star()->setEnabled(false);
+        Surface& s = f.surface();
+        f.window().requestPaint();
+        const QImage background = s.image().copy();
+        f.launch(1500);
+        for (int i = 0; i < 30; ++i)
+            f.flight()->fire();
+        f.fire()->click(); // "STOP": the projectile stays
+        QCOMPARE(f.fire()->text(), QStringLiteral("FEU"));
+        QVERIFY(!f.flight()->isEnabled());
+        QVERIFY(f.bar()->isEnabled() && f.button("Commandavecsans")->isEnabled());
+        const QPointF stopped = circles(s).back().points[0];
+        f.fire()->click(); // "FEU" again: erased there, launched anew
+        QVERIFY(f.flight()->isEnabled());
+        checkDisc(circles(s).back(), kLaunch);
+        // Since the recording began (the disc stood at the launch point), every
+        // disc is drawn an even number of times: only the last one stays.
+        for (const SurfaceOp& op : circles(s))
+            QCOMPARE(drawnAt(circles(s), op.points[0]) % 2, 0);
+        // Around the trail dot where it stopped, the picture is back.
+        const double k = s.renderScale();
+        for (QPointF d : {QPointF(3, 0), QPointF(-3, 2), QPointF(0, -4), QPointF(2, 3)}) {
+            const QPointF p = stopped + d;
+            QCOMPARE(s.pixelAt(p), background.pixel(int(p.x() * k), int(p.y() * k)));
+        }
+        QCOMPARE(s.pixelAt(stopped) & 0xffffff, 0xffffffu);
+    }
+
+    void trailStaysWhite_data()
+    {
+        QTest::addColumn<bool>("arrow");
+        QTest::newRow("without the arrow") << false;
+        QTest::newRow("with the arrow") << true;
+    }
+    void trailStaysWhite()
+    {
+        QFETCH(bool, arrow);
+        Fixture f;
+        f.star()->setEnabled(false);
+        if (arrow)
+            f.button("Command1")->click(); // at rest: on the projectile, erased by "FEU"
+        Surface& s = f.launch(1125);
+        Flight path(speedAt(1125), 6e24 * 6.67e-11);
+        for (int i = 0; i < 100; ++i) {
+            path.tick();
+            f.flight()->fire();
+        }
+        const std::vector<SurfaceOp> dots = test::opsOfKind(s, SurfaceOp::Points);
+        QCOMPARE(dots.size(), size_t(100));
+        const QPointF now = path.pixel();
+        const QLineF shaft(now, path.arrowHead());
+        int checked = 0;
+        for (const SurfaceOp& dot : dots) {
+            const QPointF p = dot.points[0];
+            // Clear of the disc and the arrow standing there now.
+            if (QLineF(p, now).length() < 8)
+                continue;
+            if (arrow && QLineF(p, shaft.pointAt(0.5)).length() < shaft.length() / 2 + 6)
+                continue;
+            // The dot is a two-pixel square from p − (1, 1): its middle.
+            QCOMPARE(s.pixelAt(p - QPointF(0.5, 0.5)) & 0xffffff, 0xffffffu);
+            ++checked;
+        }
+        QVERIFY(checked > 90);
+    }
+
+    void forceArrow()
+    {
+        Fixture f;
+        f.star()->setEnabled(false);
+        Surface& s = f.recorded(QStringLiteral("Picture1"));
+        f.button("Command1")->click();
+        QVERIFY(f.button("Command2")->isEnabled());
+        QCOMPARE(f.window().state().facteurvecteur, 7.0);
+        // At the launch point: straight down, 39.7 px, green, 2 px wide, XOR.
+        const std::vector<SurfaceOp> lines = test::opsOfKind(s, SurfaceOp::Line);
+        QCOMPARE(lines.size(), size_t(3));
+        const QPointF head = kLaunch + QPointF(0, 7 * 6.67e-11 * 6e24 / (kStart * kStart));
+        QVERIFY(near(lines[0].points[0], kLaunch) && near(lines[0].points[1], head, 1e-3));
+        QVERIFY(std::abs(QLineF(lines[0].points[0], lines[0].points[1]).length() - 39.70) < 0.01);
+        for (const SurfaceOp& l : lines) {
+            QCOMPARE(l.colour, kGreen);
+            QCOMPARE(l.width, 2);
+            QCOMPARE(l.mode, DrawMode::Xor);
+        }
+        // The barbs: half the shaft, back up towards the tail, one each side.
+        for (int i = 1; i <= 2; ++i) {
+            QVERIFY(near(lines[size_t(i)].points[0], head));
+            const QPointF b = lines[size_t(i)].points[1] - head;
+            QVERIFY(std::abs(std::hypot(b.x(), b.y()) - 39.70 / 2) < 0.01);
+            QVERIFY(std::abs(b.y() + 39.70 / 2 * std::cos(0.5)) < 0.01);
+        }
+        QVERIFY(lines[1].points[1].x() * lines[2].points[1].x() > 0);
+        QVERIFY((lines[1].points[1].x() - 300) * (lines[2].points[1].x() - 300) < 0);
+        // The drawing width and colour come back for the disc and the trail.
+        QCOMPARE(s.drawWidth(), 1);
+        QCOMPARE(s.foreColor(), kWhite);
+
+        // A flight carries it: erased and drawn with the disc, towards the centre.
+        s.clearOperations();
+        f.fire()->click();
+        Flight path(speedAt(f.bar()->value()), 6e24 * 6.67e-11);
+        for (int i = 0; i < 2; ++i) { // the first tick draws at the launch point again
+            path.tick();
+            f.flight()->fire();
+        }
+        const std::vector<SurfaceOp> moved = test::opsOfKind(s, SurfaceOp::Line);
+        QVERIFY(test::lineFrom(moved, path.pixel(), path.arrowHead(), 1e-3));
+        // Shafts from the launch point: "FEU" erases and draws, the first tick too, the second erases.
+        QCOMPARE(drawnAt(moved, kLaunch), 5);
+        QCOMPARE(drawnAt(moved, path.pixel()), 1);
+    }
+
+    void arrowMarks()
+    {
+        Fixture f;
+        f.star()->setEnabled(false);
+        Surface& s = f.launch(1125);
+        Flight path(speedAt(1125), 6e24 * 6.67e-11);
+        auto ticks = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                path.tick();
+                f.flight()->fire();
+            }
+        };
+        ticks(5);
+        f.button("Command1")->click(); // the first press puts it on the projectile: no mark
+        ticks(5);
+        const QPointF mark = path.pixel();
+        const QPointF markHead = path.arrowHead();
+        f.button("Command1")->click(); // a copy left here
+        ticks(5);
+        const QPointF now = path.pixel();
+        f.button("Command2")->click();
+        QVERIFY(!f.button("Command2")->isEnabled());
+        QCOMPARE(f.window().state().facteurvecteur, 0.0);
+        const std::vector<SurfaceOp> lines = test::opsOfKind(s, SurfaceOp::Line);
+        // Drawn an odd number of times: only the mark's three lines.
+        for (const SurfaceOp& l : lines) {
+            int twins = 0;
+            for (const SurfaceOp& m : lines)
+                twins += near(m.points[0], l.points[0]) && near(m.points[1], l.points[1]) ? 1 : 0;
+            const bool isMark = near(l.points[0], mark) || near(l.points[0], markHead);
+            QCOMPARE(twins % 2, isMark ? 1 : 0);
+        }
+        QVERIFY(test::lineFrom(lines, mark, markHead, 1e-3));
+        QVERIFY(!near(mark, now, 1));
+        // The mark shows on the picture; the projectile goes on with no arrow.
+        s.clearOperations();
+        ticks(1);
+        QCOMPARE(test::countOps(s, SurfaceOp::Line), 0);
+        QVERIFY(qGreen(s.pixelAt(QLineF(mark, markHead).pointAt(0.6))) > 200);
+    }
+
+    void gravitySwitch()
+    {
+        Fixture f;
+        f.star()->setEnabled(false);
+        QPushButton* gravity = f.button("Commandavecsans");
+        auto* label = f.find<QLabel>(QStringLiteral("LabelG"));
+        f.launch(2000);
+        for (int i = 0; i < 10; ++i)
+            f.flight()->fire();
+        f.fire()->click(); // "STOP": the button is enabled again
+        Surface& s = f.recorded(QStringLiteral("Picture1"));
+        s.clearOperations();
+        const double vmax = f.window().state().vitessemax;
+        gravity->click();
+        QCOMPARE(gravity->text(), QStringLiteral("Sans gravitation"));
+        QCOMPARE(label->text(), QStringLiteral("G = 0 (S.I.)"));
+        QCOMPARE(f.window().state().constanteg, 6.67e-20);
+        QCOMPARE(f.window().state().produitgm, 6e24 * 6.67e-20); // the conic follows the gravity in force
+        QCOMPARE(f.window().state().vitessemax, vmax);
+        QVERIFY(std::abs(f.window().state().vitessecirculaire - std::sqrt(6e24 * 6.67e-20 / kStart)) < 1e-12);
+        // Erased where it stood, drawn at the launch point; the speed still the bar's.
+        QCOMPARE(circles(s).size(), size_t(2));
+        checkDisc(circles(s)[1], kLaunch);
+        QVERIFY(!near(circles(s)[0].points[0], kLaunch));
+        QCOMPARE(f.bar()->value(), 2000);
+        QCOMPARE(f.speedBox(), QStringLiteral(" %1").arg(int(std::floor(speedAt(2000)))));
+        gravity->click();
+        QCOMPARE(gravity->text(), QStringLiteral("Avec gravitation"));
+        QCOMPARE(label->text(), QStringLiteral("G = 6,67E-11 (S.I.)"));
+        QCOMPARE(f.window().state().produitgm, 6e24 * 6.67e-11);
+    }
+
+    void backToLaunchPoint_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Effacer les trajectoires") << "menu";
+        QTest::newRow("a repaint") << "repaint";
+        QTest::newRow("a resize") << "resize";
+        QTest::newRow("help closed by OK") << "help ok";
+        QTest::newRow("help closed from its title bar") << "help close";
+    }
+    void backToLaunchPoint()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        f.star()->setEnabled(false);
+        Surface& s = f.launch(1800);
+        for (int i = 0; i < 20; ++i)
+            f.flight()->fire();
+        s.clearOperations();
+        if (how == QLatin1String("menu")) {
+            f.entry("effacertrajectoires")->trigger();
+        } else if (how == QLatin1String("repaint")) {
+            f.window().requestPaint();
+        } else if (how == QLatin1String("resize")) {
+            f.window().resize(1280, 900);
+            Fixture::settle();
+        } else {
+            f.entry("aide")->trigger();
+            auto* help = f.window().findChild<HelpWindow*>();
+            QVERIFY(help && help->isVisible());
+            QCOMPARE(help->objectName(), QStringLiteral("Aidesatellisation"));
+            s.clearOperations(); // opening it changed nothing
+            if (how == QLatin1String("help ok"))
+                help->okButton()->click();
+            else
+                help->close();
+            Fixture::settle();
+        }
+        // The background again, the projectile at the launch point alone; the flight goes on from there.
+        const std::vector<SurfaceOp>& ops = s.operations();
+        QVERIFY(!ops.empty());
+        QCOMPARE(ops.front().kind, SurfaceOp::Clear);
+        size_t lastClear = 0;
+        for (size_t i = 0; i < ops.size(); ++i)
+            if (ops[i].kind == SurfaceOp::Clear)
+                lastClear = i;
+        std::vector<SurfaceOp> after(ops.begin() + long(lastClear), ops.end());
+        QCOMPARE(after.size(), size_t(2));
+        checkDisc(after[1], kLaunch);
+        QVERIFY(f.flight()->isEnabled());
+        QCOMPARE(f.fire()->text(), QStringLiteral("STOP"));
+        s.clearOperations();
+        Flight path(speedAt(1800), 6e24 * 6.67e-11);
+        path.tick();
+        f.flight()->fire();
+        checkDisc(circles(s)[0], kLaunch);
+        checkDisc(circles(s)[1], path.pixel());
+    }
+
+    void closing()
+    {
+        Fixture f{Fixture::OverOpener{}};
+        FreeFallWindow& w = f.window();
+        f.find<Timer>(QStringLiteral("Timer2"))->setEnabled(false);
+        Surface& s = f.launch(1800);
+        for (int i = 0; i < 20; ++i)
+            f.flight()->fire();
+        f.script.answers = {Answer::No, Answer::Cancel, Answer::Yes};
+        w.quitAction()->trigger();
+        w.quitAction()->trigger();
+        QVERIFY(w.isVisible());
+        QVERIFY(f.flight()->isEnabled()); // still flying
+        s.clearOperations();
+        w.quitAction()->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.script.asked.size(), size_t(3));
+        QCOMPARE(f.script.asked[2].text, QStringLiteral("Voulez-vous quitter << Satellisation ou chute libre ? >>"));
+        QCOMPARE(f.script.asked[2].title, QStringLiteral("Quitter"));
+        QCOMPARE(f.script.asked[2].buttons, Buttons::YesNoCancel);
+        // The flight ends, the scene goes back to its launch point.
+        QVERIFY(!f.flight()->isEnabled());
+        QCOMPARE(f.fire()->text(), QStringLiteral("FEU"));
+        QVERIFY(f.bar()->isEnabled() && f.button("Commandavecsans")->isEnabled());
+        // (The closed box repainted it first, then the closing itself.)
+        const std::vector<SurfaceOp>& ops = s.operations();
+        QVERIFY(ops.size() >= 2);
+        QCOMPARE(ops[ops.size() - 2].kind, SurfaceOp::Clear);
+        checkDisc(ops.back(), kLaunch);
+    }
+
+    void twinklingStar()
+    {
+        Fixture f;
+        Surface& s = f.recorded(QStringLiteral("Picture1"));
+        auto starOps = [&] { return circles(s, 1); };
+        f.star()->fire();
+        f.star()->fire();
+        std::vector<SurfaceOp> stars = starOps();
+        QCOMPARE(stars.size(), size_t(2));
+        // White first, then blue; outline and fill alike, at (580, 365).
+        QCOMPARE(stars[0].colour, kWhite);
+        QCOMPARE(stars[0].fill, kWhite);
+        QCOMPARE(stars[1].colour, QColor(0, 0, 255));
+        QCOMPARE(stars[1].fill, QColor(0, 0, 255));
+        QVERIFY(near(stars[0].points[0], kStar));
+        // At rest after a projectile drawing, XOR: twice over the star gives white ^ blue.
+        QCOMPARE(stars[0].mode, DrawMode::Xor);
+        QCOMPARE(s.pixelAt(kStar) & 0xffffff, 0xffff00u);
+        // After a tick of the flight, copy.
+        f.fire()->click();
+        f.flight()->fire();
+        f.star()->fire();
+        QCOMPARE(starOps().back().mode, DrawMode::Copy);
+        QCOMPARE(s.pixelAt(kStar) & 0xffffff, 0xffffffu);
+        // Its colours do not leak into the projectile's.
+        s.clearOperations();
+        f.flight()->fire();
+        checkDisc(circles(s).back(), circles(s).back().points[0]);
+        QCOMPARE(test::opsOfKind(s, SurfaceOp::Points)[0].colour, kWhite);
+        // It twinkles hidden too.
+        f.window().hide();
+        f.star()->fire();
+        QCOMPARE(f.window().state().indexetoile, 0);
+    }
+};
+
+QTEST_MAIN(TestFreeFallWindow)
+#include "tst_free_fall_window.moc"
