@@ -428,6 +428,13 @@ void Surface::paintBox(QPointF a, QPointF b, const QColor& colour, bool filled)
 
 void Surface::paintCircle(QPointF c, double r, const QColor& colour, bool filled, const QColor& fill)
 {
+    const CircleSprites::Key key{r, m_drawWidth, m_renderScale, colour.rgb(), fill.rgb(), filled};
+    if (m_mode == DrawMode::Copy && m_style == DrawStyle::Solid &&
+        CircleSprites::suits(key, colour.alpha() == 255, fill.alpha() == 255)) {
+        endPainting();
+        m_circles.stamp(m_image, c, key);
+        return;
+    }
     painter(colour, filled, fill).drawEllipse(c, r, r);
     cleanSimdState();
 }

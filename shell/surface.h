@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "shell/circle_sprites.h"
 #include "shell/controls.h"
 #include "shell/design_form.h"
 
@@ -276,6 +277,7 @@ private:
     std::vector<std::unique_ptr<SceneLine>> m_lines;
     std::vector<std::unique_ptr<SceneShape>> m_shapes;
     std::vector<QRect> m_rectScratch;
+    CircleSprites m_circles;
 };
 
 } // namespace soravel

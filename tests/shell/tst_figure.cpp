@@ -29,16 +29,16 @@ const QColor kBlue(0, 0, 255);
 const QColor kGreen(0, 160, 0);
 const QColor kPaper(255, 255, 230);
 
-// A 200 x 100 surface (no border) shown at its design size.
+// A 200 x 100 surface (no border) shown at `scale` times its design size.
 struct Fixture {
     DesignForm form{QSizeF(3000, 1500)};
     Surface* surface;
-    Fixture()
+    explicit Fixture(double scale = 1.0)
     {
         surface = new Surface(QSizeF(3000, 1500), false);
         surface->setObjectName(QStringLiteral("Courbe"));
         form.place(surface, QRectF(0, 0, 3000, 1500));
-        form.resize(200, 100);
+        form.resize(QSize(200, 100) * scale);
         form.show();
         surface->setBackgroundColor(kPaper);
         surface->cls();
@@ -211,9 +211,18 @@ private slots:
         QCOMPARE(back.pixelColor(100, 40), kRed);
     }
 
+    // Labels are placed from the screen: the figure is the same whatever the
+    // window's size.
+    void sceneObjectsAndLabels_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("design size") << 1.0;
+        QTest::newRow("2.5 times larger on screen") << 2.5;
+    }
     void sceneObjectsAndLabels()
     {
-        Fixture f;
+        QFETCH(double, scale);
+        Fixture f(scale);
         Surface& s = *f.surface;
         SceneShape disc;
         disc.kind = SceneShape::Circle;
@@ -235,13 +244,15 @@ private slots:
         const QImage image = FigureRenderer(s).image(2000);
         QCOMPARE(at(image, {160, 70}, 10), kGreen);
         QCOMPARE(at(image, {100, 90}, 10), kBlue);
-        // The caption's ink within the label's place, at the figure's size.
-        const QSizeF size = label->designSize();
-        int ink = 0;
-        for (int y = 100; y < int((10 + size.height()) * 10); ++y)
-            for (int x = 200; x < int((20 + size.width()) * 10); ++x)
-                ink += image.pixelColor(x, y).lightness() < 100;
-        QVERIFY2(ink > 200, qPrintable(QString::number(ink)));
+        // The caption's ink within the label's place, at the figure's size,
+        // and none around it in the upper half.
+        const QRectF place(QPointF(200, 100), label->designSize() * 10);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 2000; ++x)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    ++(place.contains(x, y) ? inside : outside);
+        QVERIFY2(inside > 200 && outside == 0, qPrintable(QStringLiteral("%1 in, %2 out").arg(inside).arg(outside)));
         const auto svg = readSvg(FigureRenderer(s).svg());
         QVERIFY(svg.texts.contains(QStringLiteral("t (s)")));
         QVERIFY(!svg.texts.contains(QStringLiteral("caché")));

@@ -1,8 +1,10 @@
 // The drawing surface: logical size, scales, XOR, fills, batched points,
 // recording, scene objects and the explicit paint event.
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shell/circle_sprites.h"
 #include "shell/design_form.h"
 #include "shell/surface.h"
 
@@ -50,6 +52,53 @@ private slots:
             // The backing image follows the physical size.
             QVERIFY(std::abs(f.surface->image().width() - logical.width() * scale) <= 2);
         }
+    }
+
+    // Stamped circles are the painter's circles: the same pixels, rim and
+    // fill in their colours, at any scale and pen width.
+    void circleStamps_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<int>("pen");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("molecule") << 4.0 << 1 << 1.0 << true;
+        QTest::newRow("erasing rim") << 4.0 << 8 << 1.0 << true;
+        QTest::newRow("4K erasing rim") << 4.0 << 8 << 3.75 << true;
+        QTest::newRow("hollow at 2.5") << 10.5 << 2 << 2.5 << false;
+    }
+    void circleStamps()
+    {
+        QFETCH(double, radius);
+        QFETCH(int, pen);
+        QFETCH(double, scale);
+        QFETCH(bool, filled);
+        const QRgb rim = qRgb(0, 0, 0), inside = qRgb(255, 0, 0), ground = qRgb(200, 220, 255);
+        // A centre on a physical pixel corner, where the stamp is not moved.
+        const QPointF centre(40 / scale, 36 / scale);
+        QImage painted(80, 72, QImage::Format_RGB32), stamped = painted;
+        painted.fill(ground);
+        stamped.fill(ground);
+        {
+            QPainter p(&painted);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.scale(scale, scale);
+            QPen qpen{QColor(rim), double(pen)};
+            qpen.setCapStyle(pen > 1 ? Qt::RoundCap : Qt::SquareCap);
+            p.setPen(qpen);
+            p.setBrush(filled ? QBrush(QColor(inside)) : Qt::NoBrush);
+            p.drawEllipse(centre, radius, radius);
+        }
+        CircleSprites sprites;
+        const CircleSprites::Key key{radius, pen, scale, rim, inside, filled};
+        QVERIFY(CircleSprites::suits(key, true, true));
+        sprites.stamp(stamped, centre, key);
+        QCOMPARE(stamped, painted);
+        // Half off the image: clipped, and the part inside is still the painter's.
+        QImage edge(40, 72, QImage::Format_RGB32);
+        edge.fill(ground);
+        sprites.stamp(edge, centre, key);
+        QCOMPARE(edge, painted.copy(0, 0, 40, 72));
     }
 
     void scales()
