@@ -512,7 +512,8 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
 {
     QPointF a = toLogical(single(x1, y1));
     QPointF b = toLogical(single(x2, y2));
-    if (!clipSegment(a, b, QRectF(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin)))
+    if (refusedAsNaN(a.x() + a.y() + b.x() + b.y()) ||
+        !clipSegment(a, b, QRectF(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin)))
         return;
     paintLine(a, b, colour);
     Drawn d;
@@ -528,7 +529,7 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& colo
     QPointF a = toLogical(single(x1, y1));
     QPointF b = toLogical(single(x2, y2));
     const QRectF safe(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin);
-    if (!std::isfinite(a.x() + a.y() + b.x() + b.y()))
+    if (refusedAsNaN(a.x() + a.y() + b.x() + b.y()))
         return;
     a = QPointF(std::clamp(a.x(), safe.left(), safe.right()), std::clamp(a.y(), safe.top(), safe.bottom()));
     b = QPointF(std::clamp(b.x(), safe.left(), safe.right()), std::clamp(b.y(), safe.top(), safe.bottom()));
@@ -549,8 +550,8 @@ void Surface::circle(double x, double y, double radius, const QColor& colour)
 {
     const QPointF c = toLogical(single(x, y));
     const double r = xUnitsToLogical(toSingle(radius));
-    // A circle entirely off the surface (or not finite) draws nothing.
-    if (!std::isfinite(c.x() + c.y() + r) || c.x() + r < -kMargin || c.x() - r > m_w + kMargin ||
+    // A circle entirely off the surface (or not a number) draws nothing.
+    if (refusedAsNaN(c.x() + c.y() + r) || c.x() + r < -kMargin || c.x() - r > m_w + kMargin ||
         c.y() + r < -kMargin || c.y() - r > m_h + kMargin || r > 1e6)
         return;
     paintCircle(c, r, colour, m_fillSolid, m_fillColour);
@@ -592,8 +593,10 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
         const QPointF logical((toSingle(pts[i].x()) - m_left) * kx, (toSingle(pts[i].y()) - m_top) * ky);
         const double fx = logical.x() * m_renderScale - hs;
         const double fy = logical.y() * m_renderScale - hs;
-        if (fx > -side && fy > -side && fx < iw && fy < ih) // also drops NaN
+        if (fx > -side && fy > -side && fx < iw && fy < ih)
             m_drawnPoints.push_back(logical);
+        else
+            refusedAsNaN(fx + fy);
     }
     const size_t kept = m_drawnPoints.size() - start;
     paintDots(m_drawnPoints.data() + start, kept, colour);
@@ -625,8 +628,11 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
     const size_t start = m_drawnPoints.size();
     bool inside = true;
     for (const auto& p : pts) {
-        m_drawnPoints.push_back(toLogical(single(p.x(), p.y())));
-        inside = inside && safe.contains(m_drawnPoints.back());
+        const QPointF q = toLogical(single(p.x(), p.y()));
+        m_drawnPoints.push_back(q);
+        // Written so that a NaN is outside (QRectF::contains lets it in).
+        inside = inside && q.x() >= safe.left() && q.x() <= safe.right() && q.y() >= safe.top() &&
+                 q.y() <= safe.bottom();
     }
     if (!inside) { // rare: fall back to clipped segments
         m_drawnPoints.resize(start);
@@ -662,6 +668,8 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
 void Surface::text(double x, double y, const QString& str, const QColor& colour, const QFont& designFont)
 {
     const QPointF a = toLogical(single(x, y));
+    if (refusedAsNaN(a.x() + a.y()))
+        return;
     paintText(a, str, colour, designFont);
     Drawn d;
     d.kind = SurfaceOp::Text;

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -171,6 +172,10 @@ public:
     // Recording, for tests.
     void setRecording(bool on) { m_recording = on; if (!on) m_ops.clear(); }
     const std::vector<SurfaceOp>& operations() const { return m_ops; }
+    // Drawing requests refused because a coordinate was not a number: a fault
+    // of whatever computed them, which the picture alone would hide.
+    // (Infinities are drawn: they are clamped to the largest float.)
+    int refusedNotANumber() const { return m_refusedNaN; }
     void clearOperations() { m_ops.clear(); }
 
     // The backing image (physical pixels) and its colour at a logical point.
@@ -253,6 +258,13 @@ private:
     double xUnitsToLogical(double r) const;
     void record(SurfaceOp op);
     void fillBackground();
+    // Counts a NaN among the coordinates summed in `sum`; true when it is one.
+    bool refusedAsNaN(double sum)
+    {
+        const bool nan = std::isnan(sum);
+        m_refusedNaN += nan ? 1 : 0;
+        return nan;
+    }
 
     int m_w = 0, m_h = 0;
     bool m_border = true;
@@ -273,6 +285,7 @@ private:
     std::vector<Drawn> m_drawn;
     std::vector<QPointF> m_drawnPoints;
     bool m_drawnLost = false;
+    int m_refusedNaN = 0;
     mutable std::unique_ptr<QPainter> m_painter; // after m_image: closed before it goes
     std::vector<std::unique_ptr<SceneLine>> m_lines;
     std::vector<std::unique_ptr<SceneShape>> m_shapes;

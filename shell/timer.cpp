@@ -6,6 +6,12 @@
 
 namespace soravel {
 
+namespace {
+bool g_held = false;
+} // namespace
+
+void Timer::holdAll(bool held) { g_held = held; }
+
 Timer::Timer(QObject* parent) : QObject(parent)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -31,7 +37,7 @@ void Timer::setEnabled(bool on)
 
 void Timer::sync()
 {
-    if (m_enabled && m_interval > 0) {
+    if (m_enabled && m_interval > 0 && !g_held) {
         if (!m_timer.isActive() || m_timer.interval() != m_interval)
             m_timer.start(m_interval);
     } else {

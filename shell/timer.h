@@ -20,7 +20,12 @@ public:
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
     // True when the timer would tick on its own (enabled and interval > 0).
-    bool isTicking() const { return m_timer.isActive(); }
+    bool isTicking() const { return m_enabled && m_interval > 0; }
+    // While held, a timer started or changed does not tick on its own; fire()
+    // still ticks.
+    // Drivers that replay a stream of user events hold them, so that a run
+    // does not depend on how fast the machine is.
+    static void holdAll(bool held);
     void fire()
     {
         cleanSimdState();

@@ -7,6 +7,10 @@
 #include "shell/circle_sprites.h"
 #include "shell/design_form.h"
 #include "shell/surface.h"
+#include "tests/support/drawn.h"
+
+#include <cmath>
+#include <limits>
 
 using namespace soravel;
 
@@ -99,6 +103,32 @@ private slots:
         edge.fill(ground);
         sprites.stamp(edge, centre, key);
         QCOMPARE(edge, painted.copy(0, 0, 40, 72));
+    }
+
+    // A NaN coordinate draws nothing and is counted; an infinite one is a
+    // drawing towards infinity, clamped, not a fault.
+    void notANumberIsCounted()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setRecording(true);
+        const double nan = std::nan("");
+        const double inf = std::numeric_limits<double>::infinity();
+        s.line(0, 0, inf, 10);
+        s.circle(10, 10, inf);
+        QCOMPARE(s.refusedNotANumber(), 0);
+        s.line(0, 0, nan, 10);
+        s.box(nan, 0, 10, 10, Qt::red, true);
+        s.circle(10, nan, 3);
+        const QPointF dots[] = {{5, 5}, {nan, 5}};
+        s.points(dots, 2, Qt::black);
+        s.polyline({{0, 0}, {5, nan}, {10, 10}}, Qt::black);
+        s.text(nan, 3, QStringLiteral("x"), Qt::black, s.font());
+        QCOMPARE(s.refusedNotANumber(), 7); // the polyline's two segments through the NaN
+        for (const SurfaceOp& op : s.operations())
+            for (const QPointF& p : op.points)
+                QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+        QCOMPARE(test::countOps(s, SurfaceOp::Line), 1); // the line towards infinity
     }
 
     void scales()

@@ -267,6 +267,17 @@ private slots:
         QCOMPARE(ticks.count(), 1);
         t.setEnabled(true);
         QTRY_VERIFY(ticks.count() >= 3);
+        // Neither an interval of 0 nor a hold lets it tick on its own.
+        for (bool hold : {false, true}) {
+            t.setInterval(hold ? 5 : 0);
+            Timer::holdAll(hold);
+            t.setInterval(hold ? 6 : 0); // the hold applies from the next change
+            const auto before = ticks.count();
+            QTest::qWait(40);
+            QCOMPARE(ticks.count(), before);
+            QVERIFY(t.isTicking() == hold); // held, it still counts as ticking
+            Timer::holdAll(false);
+        }
     }
 
     void scriptedDialogsRecordTexts()
