@@ -171,6 +171,7 @@ public:
 
     // Recording, for tests.
     void setRecording(bool on) { m_recording = on; if (!on) m_ops.clear(); }
+    bool isRecording() const { return m_recording; }
     const std::vector<SurfaceOp>& operations() const { return m_ops; }
     // Drawing requests refused because a coordinate was not a number: a fault
     // of whatever computed them, which the picture alone would hide.
