@@ -5,10 +5,16 @@
 // SORAVEL_MONKEY_EVENTS (default 2000) and SORAVEL_MONKEY_SEED set the length
 // and the seed; scripts/monkey runs long streams.
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+#include <unistd.h>
+
 #include "app/catalogue.h"
+#include "matter/common/model/clock_seed.h"
+#include "shell/timer.h"
 #include "tests/monkey/monkey.h"
 
 using namespace soravel;
@@ -31,6 +37,71 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
     if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
         return;
     g_testHandler(type, context, text);
+}
+
+// The process's resident memory, MiB.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+struct SoakFigures {
+    double simulatedHours = 0;
+    long long ticks = 0;
+    double warmMiB = 0, peakMiB = 0, endMiB = 0;
+};
+
+// Fires the ticking timers of `window` (and of the windows it opened) in the
+// order their intervals would, for `hours` of simulated time, or until none
+// ticks any more. Memory is sampled once warm (after 5 % of the time), at
+// every sample after, and at the end.
+SoakFigures soakTimers(SuiteWindow* window, double hours)
+{
+    SoakFigures f;
+    const double end = hours * 3.6e6; // ms
+    const double never = std::numeric_limits<double>::infinity();
+    QList<QPointer<Timer>> timers;
+    for (Timer* t : window->findChildren<Timer*>())
+        timers << t;
+    std::vector<double> due(size_t(timers.size()), 0.0);
+    double now = 0;
+    bool warm = false;
+    while (now < end) {
+        size_t next = 0;
+        for (size_t k = 0; k < due.size(); ++k) {
+            Timer* t = timers[qsizetype(k)];
+            if (!t || !t->isTicking())
+                due[k] = never;
+            else if (due[k] == never)
+                due[k] = now + t->interval();
+            if (due[k] < due[next])
+                next = k;
+        }
+        if (due.empty() || due[next] == never)
+            break; // the activity stopped by itself
+        now = due[next];
+        timers[qsizetype(next)]->fire();
+        due[next] = now + std::max(1, timers[qsizetype(next)] ? timers[qsizetype(next)]->interval() : 1);
+        if (++f.ticks % 5000 == 0) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!warm && now >= 0.05 * end) {
+                warm = true;
+                f.warmMiB = residentMiB();
+            }
+            f.peakMiB = std::max(f.peakMiB, residentMiB());
+        }
+    }
+    f.simulatedHours = now / 3.6e6;
+    f.endMiB = residentMiB();
+    if (!warm)
+        f.warmMiB = f.endMiB;
+    f.peakMiB = std::max(f.peakMiB, f.endMiB);
+    return f;
 }
 
 } // namespace
@@ -69,6 +140,41 @@ private slots:
               qPrintable(reached.join(QStringLiteral(" | "))));
         if (!failed.isEmpty())
             QFAIL(qPrintable(failed));
+    }
+
+    // Each activity left running for SORAVEL_SOAK_HOURS of simulated time
+    // (its timers fired as fast as they go), from the state its first
+    // demonstration reaches: its memory stays flat.
+    void soak_data() { streams_data(); }
+    void soak()
+    {
+        QFETCH(QString, window);
+        const double hours = qEnvironmentVariable("SORAVEL_SOAK_HOURS").toDouble();
+        if (hours <= 0 || window == QLatin1String("home"))
+            QSKIP("the soak runs when SORAVEL_SOAK_HOURS is set");
+        ScriptedDialogs script;
+        Timer::holdAll(true);
+        matter::setClock([] { return std::uint64_t(36000); });
+        HomeWindow home(catalogueEntries());
+        home.show();
+        const auto entries = catalogueEntries();
+        size_t i = 0;
+        while (i < entries.size() && entries[i].windowName != window)
+            ++i;
+        QVERIFY(i < entries.size());
+        SuiteWindow* w = home.openEntry(i);
+        w->resize(1016, 691);
+        w->requestPaint();
+        if (const Activity* a = activity(window); a && !a->demos.empty())
+            a->demos.front().run(w);
+        const SoakFigures f = soakTimers(w, hours);
+        qInfo("soak of %s: %.2f h simulated in %lld ticks; resident memory warm %.1f MiB, peak %.1f MiB, end %.1f MiB "
+              "(moved %+.1f MiB)",
+              qPrintable(window), f.simulatedHours, f.ticks, f.warmMiB, f.peakMiB, f.endMiB, f.endMiB - f.warmMiB);
+        Timer::holdAll(false);
+        matter::setClock({});
+        // Flat: a leak of a few hundred bytes per tick would pass hundreds of MiB a day.
+        QVERIFY2(f.peakMiB - f.warmMiB < 32, "resident memory grew by more than 32 MiB");
     }
 };
 
