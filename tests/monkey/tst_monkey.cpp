@@ -5,10 +5,13 @@
 // SORAVEL_MONKEY_EVENTS (default 2000) and SORAVEL_MONKEY_SEED set the length
 // and the seed; scripts/monkey runs long streams.
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 #include <unistd.h>
 
@@ -49,9 +52,36 @@ double residentMiB()
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+bool anyTicking(QWidget* window)
+{
+    for (Timer* t : window->findChildren<Timer*>())
+        if (t->isTicking())
+            return true;
+    return false;
+}
+
+// A user starting the activity: the first button (in the order of their
+// names) whose click sets a timer ticking, in the window or a window it opened.
+QPointer<QAbstractButton> pressStart(QWidget* window)
+{
+    QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](QAbstractButton* a, QAbstractButton* b) { return a->objectName() < b->objectName(); });
+    for (QAbstractButton* b : buttons) {
+        if (!b->isVisible() || !b->isEnabled())
+            continue;
+        b->click();
+        QCoreApplication::processEvents();
+        if (anyTicking(window))
+            return b;
+    }
+    return nullptr;
+}
+
 struct SoakFigures {
     double simulatedHours = 0;
     long long ticks = 0;
+    int restarts = 0;
     double warmMiB = 0, peakMiB = 0, endMiB = 0;
 };
 
@@ -64,6 +94,7 @@ SoakFigures soakTimers(SuiteWindow* window, double hours)
     SoakFigures f;
     const double end = hours * 3.6e6; // ms
     const double never = std::numeric_limits<double>::infinity();
+    QPointer<QAbstractButton> start = anyTicking(window) ? nullptr : pressStart(window);
     QList<QPointer<Timer>> timers;
     for (Timer* t : window->findChildren<Timer*>())
         timers << t;
@@ -71,6 +102,10 @@ SoakFigures soakTimers(SuiteWindow* window, double hours)
     double now = 0;
     bool warm = false;
     while (now < end) {
+        if (!anyTicking(window) && start && start->isEnabled()) {
+            start->click(); // a run that ended by itself is started again
+            ++f.restarts;
+        }
         size_t next = 0;
         for (size_t k = 0; k < due.size(); ++k) {
             Timer* t = timers[qsizetype(k)];
@@ -168,9 +203,9 @@ private slots:
         if (const Activity* a = activity(window); a && !a->demos.empty())
             a->demos.front().run(w);
         const SoakFigures f = soakTimers(w, hours);
-        qInfo("soak of %s: %.2f h simulated in %lld ticks; resident memory warm %.1f MiB, peak %.1f MiB, end %.1f MiB "
+        qInfo("soak of %s: %.2f h simulated in %lld ticks (%d restarts); resident memory warm %.1f MiB, peak %.1f MiB, end %.1f MiB "
               "(moved %+.1f MiB)",
-              qPrintable(window), f.simulatedHours, f.ticks, f.warmMiB, f.peakMiB, f.endMiB, f.endMiB - f.warmMiB);
+              qPrintable(window), f.simulatedHours, f.ticks, f.restarts, f.warmMiB, f.peakMiB, f.endMiB, f.endMiB - f.warmMiB);
         Timer::holdAll(false);
         matter::setClock({});
         // Flat: a leak of a few hundred bytes per tick would pass hundreds of MiB a day.
