@@ -1,5 +1,7 @@
 #include "shell/core/number_text.h"
 
+#include <atomic>
+
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -75,10 +77,18 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
+namespace {
+std::atomic<int> g_notANumber{0};
+} // namespace
+
+int notANumberFormatted() { return g_notANumber.load(); }
+
 std::string numberText(double value)
 {
-    if (std::isnan(value))
+    if (std::isnan(value)) {
+        ++g_notANumber;
         return " 0"; // never produced by the models; kept printable all the same
+    }
     if (value == 0.0)
         return " 0";
     const std::string sign = value < 0 ? "-" : " ";
@@ -92,6 +102,8 @@ std::string numberText(double value)
 
 std::string regionalDecimalText(double value, char decimalSeparator)
 {
+    if (std::isnan(value))
+        ++g_notANumber;
     if (!std::isfinite(value) || value == 0.0)
         return "0";
     const std::string sign = value < 0 ? "-" : "";

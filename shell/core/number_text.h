@@ -14,6 +14,11 @@ namespace soravel {
 // or below 1e-4 take the exponent form (" 1.5E+20", " 2E-05").
 std::string numberText(double value);
 
+// How many NaN the two formatters above and below were given since the
+// program started. They print one as 0, which a pupil cannot tell from a
+// real 0: a driver of random events checks that no window ever hands one over.
+int notANumberFormatted();
+
 // The result of reading a typed text. `fits` is false when the text holds a
 // number too large for a double ("1e400"): the value is then 0 and callers
 // keep their previous value instead of handing an infinity to a view.

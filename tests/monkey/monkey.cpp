@@ -27,6 +27,7 @@
 
 #include "app/catalogue.h"
 #include "matter/common/model/clock_seed.h"
+#include "shell/core/number_text.h"
 #include "shell/core/shared_random.h"
 #include "shell/surface.h"
 #include "shell/timer.h"
@@ -161,6 +162,7 @@ QString Monkey::run(const QString& windowName, int events)
     m_windowName = windowName;
     m_typed.clear();
     m_refused.clear();
+    m_formattedNaN = notANumberFormatted();
     const QByteArray header =
         QStringLiteral("Stream on %1, seed %2.").arg(windowName).arg(m_seed).toUtf8().left(kLine - 1);
     std::memcpy(g_header, header.constData(), size_t(header.size()));
@@ -523,6 +525,10 @@ void Monkey::closeWindow(QWidget* top)
 
 QString Monkey::checkInvariants()
 {
+    if (notANumberFormatted() > m_formattedNaN) {
+        m_formattedNaN = notANumberFormatted();
+        return QStringLiteral("a window formatted a NaN for display (it shows as 0)");
+    }
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible())
             continue;

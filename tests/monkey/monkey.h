@@ -74,6 +74,7 @@ private:
     std::deque<QString> m_last;
     QSet<QString> m_visited;
     std::map<Surface*, int> m_refused;
+    int m_formattedNaN = 0;
     // What the stream last typed into each box: a box showing the user's own
     // "nan" is not the program writing one.
     std::map<QWidget*, QString> m_typed;

@@ -1,5 +1,6 @@
 // Number text and number reading: what the pupil sees in every box.
 #include <QTest>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -41,6 +42,19 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(QString::fromStdString(numberText(value)), expected);
+    }
+
+    // A NaN prints as 0 but is counted; an infinity is a number that prints.
+    void notANumberIsCounted()
+    {
+        const int before = notANumberFormatted();
+        numberText(std::numeric_limits<double>::infinity());
+        regionalDecimalText(-std::numeric_limits<double>::infinity());
+        numberText(0.0);
+        QCOMPARE(notANumberFormatted(), before);
+        QCOMPARE(numberText(std::nan("")), std::string(" 0"));
+        regionalDecimalText(std::nan(""));
+        QCOMPARE(notANumberFormatted(), before + 2);
     }
 
     void joinedText()
