@@ -11,8 +11,4 @@ namespace soravel {
 // them (generated from the build: one entry per activity folder).
 std::vector<Activity> builtActivities();
 
-// The catalogue's activities whose folders are not built yet: an empty window
-// of their design size and background, with their closing rule.
-std::vector<Activity> pendingActivities();
-
 } // namespace soravel

@@ -52,12 +52,10 @@ const Row kRows[] = {
      "désintégration"},
 };
 
-// Every row's activity, built or pending, in the rows' order.
+// Every row's activity, in the rows' order.
 std::vector<Activity> makeActivities()
 {
-    std::vector<Activity> known = builtActivities();
-    for (Activity& a : pendingActivities())
-        known.push_back(std::move(a));
+    const std::vector<Activity> known = builtActivities();
     std::vector<Activity> ordered;
     for (const Row& r : kRows) {
         const QString window = QString::fromUtf8(r.window);

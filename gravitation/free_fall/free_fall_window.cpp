@@ -9,6 +9,7 @@
 
 #include "gravitation/free_fall/free_fall_view.h"
 #include "shell/controls.h"
+#include "shell/figure_actions.h"
 #include "shell/form_builder.h"
 #include "shell/help_window.h"
 #include "shell/surface.h"
@@ -41,6 +42,8 @@ FreeFallWindow::FreeFallWindow(const ActivityInfo& info, QWidget* parent) : Acti
     FormBuilder b(form());
     m_view = new FreeFallView(b, this);
     connect(m_view->surface(), &Surface::paintRequested, this, &FreeFallWindow::clearAndReset);
+    // The paths of a fall and of an orbit, for a worksheet.
+    FigureActions::addContextMenu(m_view->surface());
     QLabel* altitude = b.label({QStringLiteral("Label1"), QStringLiteral(" Altitude de départ: 2000 km"),
                                 {kLeft, 240, 4680, 420}, sans(12, true)});
     altitude->setFrameShape(QFrame::Box);
