@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include "app/activities.h"
 #include "shell/fonts.h"
@@ -122,6 +123,11 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("Soravel"));
     QApplication::setFont(sansSerif(8.25));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/soravel.svg")));
+    // The suite speaks French whatever the session's language: the standard
+    // dialogs' dates, sizes and file kinds follow the default locale.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // Ties the running windows to the installed menu entry (its icon, its name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.soravel.soravel"));
 }
 
 } // namespace soravel

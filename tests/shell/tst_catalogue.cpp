@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QLibraryInfo>
 #include <QFile>
+#include <QLocale>
 
 #include "app/catalogue.h"
 #include "shell/about_window.h"
@@ -67,6 +68,14 @@ private slots:
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_fr.qm")))
             QSKIP("Qt's French translations are not installed (qt6-translations-l10n)");
         QCOMPARE(QCoreApplication::translate(context.toLatin1(), english.toUtf8()), french);
+    }
+
+    void suiteIsFrenchAndNamedForItsMenuEntry()
+    {
+        QCOMPARE(QLocale().language(), QLocale::French);
+        QCOMPARE(QLocale().toString(1.5), QStringLiteral("1,5"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("fr.soravel.soravel"));
+        QVERIFY(QFile::exists(QStringLiteral(SORAVEL_SOURCE_DIR "/packaging/fr.soravel.soravel.desktop")));
     }
 
     void entries()
