@@ -27,6 +27,12 @@ inline QPointF single(double x, double y) { return QPointF(toSingle(x), toSingle
 // painter never sees coordinates it cannot rasterise.
 constexpr double kMargin = 1000; // logical px
 
+// Whether q lies in box; a NaN does not (QRectF::contains lets it in).
+bool within(const QRectF& box, QPointF q)
+{
+    return q.x() >= box.left() && q.x() <= box.right() && q.y() >= box.top() && q.y() <= box.bottom();
+}
+
 // Liang-Barsky clipping of the segment a-b to `box`; false when nothing is left.
 bool clipSegment(QPointF& a, QPointF& b, const QRectF& box)
 {
@@ -628,11 +634,8 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
     const size_t start = m_drawnPoints.size();
     bool inside = true;
     for (const auto& p : pts) {
-        const QPointF q = toLogical(single(p.x(), p.y()));
-        m_drawnPoints.push_back(q);
-        // Written so that a NaN is outside (QRectF::contains lets it in).
-        inside = inside && q.x() >= safe.left() && q.x() <= safe.right() && q.y() >= safe.top() &&
-                 q.y() <= safe.bottom();
+        m_drawnPoints.push_back(toLogical(single(p.x(), p.y())));
+        inside = inside && within(safe, m_drawnPoints.back());
     }
     if (!inside) { // rare: fall back to clipped segments
         m_drawnPoints.resize(start);
