@@ -200,6 +200,8 @@ QString Monkey::run(const QString& windowName, int events)
         failed = checkInvariants();
         if (failed.isEmpty())
             failed = reopenIfClosed();
+        if (failed.isEmpty() && (m_count + 1) % 25000 == 0) // long runs say how far they got
+            qInfo("%s: %d events, all invariants held", qPrintable(windowName), m_count + 1);
     }
     // Everything the stream opened goes with the home window (their opener).
     for (QWidget* w : QApplication::topLevelWidgets())
