@@ -295,6 +295,9 @@ void Monkey::oneEvent()
         return;
     }
     m_visited.insert(top->windowTitle());
+    // A menu opened by exec() (a menu bar's overflow button, a tool button's
+    // menu) runs its own event loop inside the event: this answers it there.
+    QTimer::singleShot(0, top, [this] { answerPopup(); });
     const int kind = pick(100);
     if (kind < 22)
         click(targetWidget(top), false);
