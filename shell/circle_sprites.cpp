@@ -25,8 +25,7 @@ bool CircleSprites::suits(const Key& key, bool opaquePen, bool opaqueFill)
 {
     if (!opaquePen || (key.filled && !opaqueFill) || !(key.radius >= 0) || !(key.scale > 0))
         return false;
-    const double side = 2 * ((key.radius + key.penWidth / 2.0) * key.scale + 2);
-    return side <= kMaxSide;
+    return 2 * halfSide(key) <= kMaxSide;
 }
 
 const CircleSprites::Sprite& CircleSprites::sprite(const Key& key)

@@ -335,7 +335,6 @@ void Monkey::click(QWidget* w, bool twice)
             .arg(p.x())
             .arg(p.y())
             .arg(describe(w)));
-    QPointer<QWidget> guard(w);
     if (twice)
         QTest::mouseDClick(w, button, {}, p);
     else
@@ -582,13 +581,15 @@ QString Monkey::checkSurface(Surface* s)
 {
     if (!s->isRecording())
         s->setRecording(true);
-    const auto seen = m_refused.find(s);
-    const int before = seen == m_refused.end() ? 0 : seen->second;
-    if (s->refusedNotANumber() > before) {
-        m_refused[s] = s->refusedNotANumber();
+    // A surface made where a deleted one stood starts from 0, not from its count.
+    auto& [known, before] = m_refused[s];
+    if (known != s)
+        before = 0;
+    known = s;
+    const bool refused = s->refusedNotANumber() > before;
+    before = s->refusedNotANumber();
+    if (refused)
         return QStringLiteral("%1 was asked to draw at a coordinate that is not a number").arg(describe(s));
-    }
-    m_refused[s] = s->refusedNotANumber();
     for (const SurfaceOp& op : s->operations()) {
         for (const QPointF& p : op.points)
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()))

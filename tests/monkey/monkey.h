@@ -73,7 +73,8 @@ private:
     int m_count = 0;
     std::deque<QString> m_last;
     QSet<QString> m_visited;
-    std::map<Surface*, int> m_refused;
+    // Each surface's count of NaN refused, with a guard telling a live one from a deleted one.
+    std::map<Surface*, std::pair<QPointer<Surface>, int>> m_refused;
     int m_formattedNaN = 0;
     // What the stream last typed into each box: a box showing the user's own
     // "nan" is not the program writing one.
