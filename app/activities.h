@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/activity.h"
+#include "shell/windows/activity.h"
 
 namespace soravel {
 

@@ -5,10 +5,10 @@
 #include <QLocale>
 
 #include "app/activities.h"
-#include "shell/fonts.h"
-#include "shell/accessible_controls.h"
-#include "shell/suite_style.h"
-#include "shell/translations.h"
+#include "shell/forms/accessible_controls.h"
+#include "shell/forms/fonts.h"
+#include "shell/forms/suite_style.h"
+#include "shell/windows/translations.h"
 
 namespace soravel {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "shell/activity.h"
-#include "shell/home_window.h"
+#include "shell/windows/activity.h"
+#include "shell/windows/home_window.h"
 
 namespace soravel {
 

@@ -6,7 +6,7 @@
 #include "bench/budget.h"
 #include "matter/decay/decay_window.h"
 #include "shell/core/shared_random.h"
-#include "shell/timer.h"
+#include "shell/forms/timer.h"
 
 using namespace soravel;
 

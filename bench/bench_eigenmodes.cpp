@@ -3,10 +3,10 @@
 // its floor (the same sines and cosines, nothing drawn).
 #include "app/catalogue.h"
 #include "bench/budget.h"
-#include "shell/controls.h"
 #include "shell/core/simd_state.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
 #include "waves/eigenmodes/eigenmodes_window.h"
 #include "waves/eigenmodes/model/eigenmodes_model.h"
 

@@ -8,8 +8,8 @@
 #include "bench/budget.h"
 #include "gravitation/free_fall/free_fall_window.h"
 #include "gravitation/free_fall/model/free_fall_model.h"
-#include "shell/controls.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
 
 using namespace soravel;
 

@@ -1,10 +1,7 @@
 // Costs of the gas in its bath: one tick (21 discs erased and drawn, the
 // flask's outline) at design scale and on a 3840 x 2160 screen, beside its
 // floor (the molecules moved, nothing drawn).
-#include <QApplication>
-
-#include "app/catalogue.h"
-#include "bench/budget.h"
+#include "bench/thermostat_tick.h"
 #include "matter/gas/gas_window.h"
 #include "matter/gas/model/gas_model.h"
 #include "shell/core/shared_random.h"
@@ -18,17 +15,7 @@ constexpr double kUhdBudgetMs = 2.5;
 
 void BM_tick(benchmark::State& state, QSize size, double budget)
 {
-    ScriptedDialogs script;
-    GasWindow window(*activityInfo(QStringLiteral("bulle")));
-    window.load();
-    window.showNormal();
-    window.resize(size);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    window.temperatureChanged(100); // the fastest molecules bounce most
-    for (auto _ : state)
-        window.step();
-    bench::setBudgetMs(state, budget);
+    bench::thermostattedTick<GasWindow>(state, QStringLiteral("bulle"), size, budget);
 }
 
 void BM_tickFloor(benchmark::State& state)

@@ -8,7 +8,7 @@
 #include "bench/budget.h"
 #include "gravitation/inertia/inertia_window.h"
 #include "gravitation/inertia/model/inertia_model.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 using namespace soravel;
 

@@ -6,7 +6,7 @@
 #include "app/catalogue.h"
 #include "bench/budget.h"
 #include "optics/bench/bench_window.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 using namespace soravel;
 

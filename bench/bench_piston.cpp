@@ -1,12 +1,9 @@
 // Costs of the piston under constant pressure: one tick (151 discs erased and
 // drawn, the cylinder and the piston) at design scale and on a 3840 x 2160
 // screen, beside its floor (the molecules and the piston moved, nothing drawn).
-#include <QApplication>
-
-#include "app/catalogue.h"
-#include "bench/budget.h"
-#include "matter/piston/piston_window.h"
+#include "bench/thermostat_tick.h"
 #include "matter/piston/model/piston_model.h"
+#include "matter/piston/piston_window.h"
 #include "shell/core/shared_random.h"
 
 using namespace soravel;
@@ -18,17 +15,7 @@ constexpr double kUhdBudgetMs = 2.5;
 
 void BM_tick(benchmark::State& state, QSize size, double budget)
 {
-    ScriptedDialogs script;
-    PistonWindow window(*activityInfo(QStringLiteral("piston")));
-    window.load();
-    window.showNormal();
-    window.resize(size);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents();
-    window.temperatureChanged(100); // the fastest molecules bounce most
-    for (auto _ : state)
-        window.step();
-    bench::setBudgetMs(state, budget);
+    bench::thermostattedTick<PistonWindow>(state, QStringLiteral("piston"), size, budget);
 }
 
 void BM_tickFloor(benchmark::State& state)

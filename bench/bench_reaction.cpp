@@ -8,8 +8,8 @@
 #include "bench/budget.h"
 #include "matter/reaction/model/reaction_model.h"
 #include "matter/reaction/reaction_window.h"
-#include "shell/controls.h"
 #include "shell/core/shared_random.h"
+#include "shell/forms/controls.h"
 
 using namespace soravel;
 

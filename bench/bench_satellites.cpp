@@ -9,7 +9,7 @@
 #include "gravitation/satellites/model/satellite_model.h"
 #include "gravitation/satellites/satellite_scene_window.h"
 #include "gravitation/satellites/satellites_intro_window.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 using namespace soravel;
 

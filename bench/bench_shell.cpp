@@ -5,8 +5,8 @@
 #include <random>
 
 #include "bench/budget.h"
-#include "shell/design_form.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/design_form.h"
 
 using namespace soravel;
 

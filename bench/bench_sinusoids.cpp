@@ -3,10 +3,10 @@
 // its floor (the 7007 sines alone).
 #include "app/catalogue.h"
 #include "bench/budget.h"
-#include "shell/controls.h"
-#include "shell/surface.h"
-#include "waves/sinusoids/model/sinusoids_model.h"
 #include "shell/core/simd_state.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "waves/sinusoids/model/sinusoids_model.h"
 #include "waves/sinusoids/sinusoids_plot.h"
 #include "waves/sinusoids/sinusoids_window.h"
 

@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "bench/budget.h"
-#include "shell/controls.h"
-#include "shell/dialogs.h"
-#include "shell/surface.h"
+#include "shell/dialogs/dialogs.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
 #include "waves/superposition/model/superposition.h"
 #include "waves/superposition/superposition_window.h"
 

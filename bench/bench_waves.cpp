@@ -5,7 +5,7 @@
 
 #include "app/catalogue.h"
 #include "bench/budget.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 #include "waves/common/string_settings.h"
 #include "waves/progressive/progressive_window.h"
 

@@ -2,9 +2,36 @@ cmake_minimum_required(VERSION 3.25)
 # Run by CTest: cmake -DROOT=<source dir> -P floors.cmake
 # A subsystem never includes another; an activity includes its own folder,
 # its subsystem's common folder and the floors below (shell), never another
-# activity's folder; a model includes no Qt Gui or Widgets header.
+# activity's folder; a model includes no Qt Gui or Widgets header. The
+# layer's rooms are in order: a room includes only the rooms before it and
+# nothing above the layer.
 set(subsystems optics waves gravitation matter)
+set(rooms core forms dialogs drawing builder windows)
 set(faults "")
+file(GLOB_RECURSE shell_sources ${ROOT}/shell/*.cpp ${ROOT}/shell/*.h)
+foreach(file IN LISTS shell_sources)
+  file(RELATIVE_PATH rel ${ROOT} ${file})
+  if(NOT rel MATCHES "^shell/([a-z_]+)/")
+    list(APPEND faults "${rel}: a file of the layer stands in one of its rooms")
+    continue()
+  endif()
+  list(FIND rooms ${CMAKE_MATCH_1} own)
+  if(own LESS 0)
+    list(APPEND faults "${rel}: ${CMAKE_MATCH_1} is not a room of the layer")
+    continue()
+  endif()
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "^#include \"shell/([a-z_]+)/")
+      list(FIND rooms ${CMAKE_MATCH_1} used)
+      if(used GREATER own OR used LESS 0)
+        list(APPEND faults "${rel}: ${line} (a room above its own)")
+      endif()
+    elseif(line MATCHES "^#include \"([a-z_]+)/")
+      list(APPEND faults "${rel}: ${line} (the layer includes nothing above it)")
+    endif()
+  endforeach()
+endforeach()
 foreach(sub IN LISTS subsystems)
   file(GLOB_RECURSE sources ${ROOT}/${sub}/*.cpp ${ROOT}/${sub}/*.h)
   foreach(file IN LISTS sources)

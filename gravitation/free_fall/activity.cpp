@@ -2,9 +2,9 @@
 #include <QPushButton>
 
 #include "gravitation/free_fall/free_fall_window.h"
-#include "shell/activity.h"
-#include "shell/controls.h"
-#include "shell/timer.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/activity.h"
 
 namespace soravel {
 

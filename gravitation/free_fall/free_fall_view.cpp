@@ -1,7 +1,7 @@
 #include "gravitation/free_fall/free_fall_view.h"
 
-#include "shell/form_builder.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/surface.h"
 
 namespace soravel {
 
@@ -30,6 +30,9 @@ FreeFallView::FreeFallView(FormBuilder& b, QObject* parent) : QObject(parent)
     // Stars, Earth and tower on the transparent sky: a clear fills the black
     // once and draws the picture over it.
     m_surface->setBackgroundPicture(QStringLiteral(":/gravitation/free_fall/sky_earth_tower.svg"));
+    // A flight goes back to its launch point when the drawing changes size:
+    // the surface fires its paint event instead of drawing the paths again.
+    m_surface->setRepaintsOnResize(true);
     prepare();
     m_surface->cls();
 }
@@ -86,12 +89,13 @@ void FreeFallView::leaveInCopyMode() { m_surface->setDrawMode(DrawMode::Copy); }
 void FreeFallView::drawStar(const FreeFallState& s)
 {
     const QColor fore = m_surface->foreColor();
+    const QColor fill = m_surface->fillColor();
     const QColor& colour = kStarColours[s.indexetoile == 0 ? 0 : 1];
     m_surface->setForeColor(colour);
     m_surface->setFillColor(colour);
     m_surface->circle(kEtoileX, kEtoileY, kStarRadius);
     m_surface->setForeColor(fore);
-    m_surface->setFillColor(kDisc); // the only fill colour this surface uses
+    m_surface->setFillColor(fill);
 }
 
 } // namespace soravel

@@ -5,15 +5,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QResizeEvent>
 
 #include "gravitation/free_fall/free_fall_view.h"
-#include "shell/controls.h"
-#include "shell/figure_actions.h"
-#include "shell/form_builder.h"
-#include "shell/help_window.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/help_window.h"
 
 namespace soravel {
 
@@ -234,13 +233,6 @@ void FreeFallWindow::afterHidden()
 {
     stop();
     clearAndReset();
-}
-
-void FreeFallWindow::resizeEvent(QResizeEvent* event)
-{
-    ActivityWindow::resizeEvent(event);
-    if (isVisible() && event->oldSize().isValid() && event->oldSize() != event->size())
-        clearAndReset();
 }
 
 } // namespace soravel

@@ -8,7 +8,7 @@
 // the projectile back at the launch point; a flight goes on from there.
 
 #include "gravitation/free_fall/model/free_fall_model.h"
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -47,7 +47,6 @@ public:
 protected:
     // Closing: the flight ends and the scene goes back to its launch point.
     void afterHidden() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildSpeed(FormBuilder& b);

@@ -6,14 +6,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "shell/builder/form_builder.h"
 #include "shell/core/number_text.h"
-#include "shell/design_form.h"
-#include "shell/form_builder.h"
-#include "shell/help_window.h"
-#include "shell/number_format.h"
-#include "shell/pointers.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/design_form.h"
+#include "shell/forms/number_format.h"
+#include "shell/forms/pointers.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/help_window.h"
 
 namespace soravel {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gravitation/inertia/model/inertia_model.h"
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 
 class QCheckBox;
 class QLabel;

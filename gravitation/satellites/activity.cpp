@@ -3,8 +3,8 @@
 
 #include "gravitation/satellites/satellite_scene_window.h"
 #include "gravitation/satellites/satellites_intro_window.h"
-#include "shell/activity.h"
-#include "shell/timer.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/activity.h"
 
 namespace soravel {
 

@@ -1,7 +1,7 @@
 #include "gravitation/satellites/orbit_view.h"
 
-#include "shell/form_builder.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/surface.h"
 
 namespace soravel {
 

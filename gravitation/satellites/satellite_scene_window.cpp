@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "gravitation/satellites/orbit_view.h"
-#include "shell/figure_actions.h"
-#include "shell/form_builder.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/timer.h"
 
 namespace soravel {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "gravitation/satellites/satellite_scene_window.h"
-#include "shell/form_builder.h"
-#include "shell/help_window.h"
+#include "shell/builder/form_builder.h"
+#include "shell/windows/help_window.h"
 
 namespace soravel {
 

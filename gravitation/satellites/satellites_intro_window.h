@@ -4,7 +4,7 @@
 // and far from the Earth, each modally over this window. Both scenes live
 // on (and may tick) while hidden, until the suite ends.
 
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 
 namespace soravel {
 

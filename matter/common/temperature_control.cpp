@@ -4,9 +4,9 @@
 
 #include "matter/common/model/clock_seed.h"
 #include "matter/common/model/thermal.h"
-#include "shell/controls.h"
+#include "shell/builder/form_builder.h"
 #include "shell/core/shared_random.h"
-#include "shell/form_builder.h"
+#include "shell/forms/controls.h"
 
 namespace soravel::matter {
 

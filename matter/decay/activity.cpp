@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 #include "matter/decay/decay_window.h"
-#include "shell/activity.h"
-#include "shell/timer.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/activity.h"
 
 namespace soravel {
 

@@ -5,13 +5,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "shell/number_format.h"
+#include "shell/builder/form_builder.h"
 #include "shell/core/shared_random.h"
-#include "shell/figure_actions.h"
-#include "shell/fonts.h"
-#include "shell/form_builder.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/fonts.h"
+#include "shell/forms/number_format.h"
+#include "shell/forms/timer.h"
 
 namespace soravel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "matter/decay/model/decay_model.h"
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 
 class QLineEdit;
 class QPushButton;

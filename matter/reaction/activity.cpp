@@ -3,9 +3,9 @@
 #include <QPushButton>
 
 #include "matter/reaction/reaction_window.h"
-#include "shell/activity.h"
-#include "shell/controls.h"
-#include "shell/timer.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/activity.h"
 
 namespace soravel {
 

@@ -2,11 +2,10 @@
 
 #include <QCheckBox>
 
-#include "matter/reaction/border_rectangle.h"
 #include "matter/reaction/molecule_kinds.h"
-#include "shell/fonts.h"
-#include "shell/form_builder.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/fonts.h"
 
 namespace soravel {
 
@@ -45,10 +44,9 @@ CurvePlot::CurvePlot(FormBuilder& b, QObject* parent) : QObject(parent)
     const QSizeF text = autoSizeTwips(QStringLiteral("D"), fontOf(letter));
     for (int k = reaction::A; k <= reaction::D; ++k) {
         const QRectF boxRect(kBoxLeft[size_t(k)], kBoxTop, text.width() + 330, 330);
-        auto* frame = new BorderRectangle(speciesColour(k), 4, b.container());
-        frame->setObjectName(QStringLiteral("Shape1(%1)").arg(k - 1));
-        b.add(frame, {frame->objectName(), {},
-                      boxRect.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin)});
+        b.shape(QStringLiteral("Shape1(%1)").arg(k - 1), ShapeControl::Rectangle, speciesColour(k), Qt::transparent,
+                boxRect.adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin))
+            ->setBorderWidth(4);
         m_box[size_t(k)] = b.checkBox({QStringLiteral("CourbeCheck(%1)").arg(k), speciesLetter(k), boxRect, letter,
                                        QStringLiteral("Courbe de ") + speciesLetter(k)});
         connect(m_box[size_t(k)], &QCheckBox::toggled, this, &CurvePlot::boxClicked);

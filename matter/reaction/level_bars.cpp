@@ -4,12 +4,12 @@
 
 #include "matter/reaction/model/reaction_model.h"
 #include "matter/reaction/molecule_kinds.h"
-#include "shell/controls.h"
+#include "shell/builder/form_builder.h"
 #include "shell/core/number_text.h"
-#include "shell/design_form.h"
-#include "shell/fonts.h"
-#include "shell/form_builder.h"
-#include "shell/number_format.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/design_form.h"
+#include "shell/forms/fonts.h"
+#include "shell/forms/number_format.h"
 
 namespace soravel {
 

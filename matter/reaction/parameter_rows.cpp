@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "matter/reaction/model/reaction_model.h"
+#include "shell/builder/form_builder.h"
 #include "shell/core/number_text.h"
-#include "shell/fonts.h"
-#include "shell/form_builder.h"
-#include "shell/number_format.h"
+#include "shell/forms/fonts.h"
+#include "shell/forms/number_format.h"
 
 namespace soravel {
 

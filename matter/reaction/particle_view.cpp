@@ -1,9 +1,9 @@
 #include "matter/reaction/particle_view.h"
 
 #include "matter/reaction/molecule_kinds.h"
+#include "shell/builder/form_builder.h"
 #include "shell/core/shared_random.h"
-#include "shell/form_builder.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 namespace soravel {
 

@@ -4,18 +4,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "matter/reaction/border_rectangle.h"
 #include "matter/reaction/curve_plot.h"
 #include "matter/reaction/level_bars.h"
 #include "matter/reaction/parameter_rows.h"
 #include "matter/reaction/particle_view.h"
-#include "shell/controls.h"
-#include "shell/figure_actions.h"
-#include "shell/fonts.h"
-#include "shell/form_builder.h"
-#include "shell/help_window.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/fonts.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/help_window.h"
 
 namespace soravel {
 
@@ -65,8 +64,9 @@ void ReactionWindow::buildDecoration(FormBuilder& b)
     const Look big = sans(24, true);
     const QSizeF size = autoSizeTwips(equation, fontOf(big));
     const QRectF text(QPointF(10200, 8640), size);
-    auto* frame = new BorderRectangle(QColor(0, 0, 0), 1, b.container());
-    b.add(frame, {QStringLiteral("Shape2"), {}, text.adjusted(-180, -120, 180, 120)});
+    b.shape(QStringLiteral("Shape2"), ShapeControl::Rectangle, QColor(0, 0, 0), Qt::transparent,
+            text.adjusted(-180, -120, 180, 120))
+        ->setBorderWidth(1);
     b.label({QStringLiteral("Label7"), equation, text, big});
 }
 

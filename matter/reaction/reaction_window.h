@@ -6,7 +6,7 @@
 // the curves, the particles) and runs the simulation.
 
 #include "matter/reaction/model/reaction_model.h"
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 
 class QPushButton;
 

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 #include "optics/bench/bench_window.h"
-#include "shell/activity.h"
+#include "shell/windows/activity.h"
 
 namespace soravel {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "optics/bench/bench_view.h"
-#include "shell/number_format.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/number_format.h"
 
 namespace soravel {
 

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/design_form.h"
-#include "shell/form_builder.h"
-#include "shell/number_format.h"
+#include "shell/builder/form_builder.h"
+#include "shell/forms/design_form.h"
+#include "shell/forms/number_format.h"
 
 namespace soravel {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "optics/bench/bench_panel.h"
-#include "shell/number_format.h"
+#include "shell/forms/number_format.h"
 
 namespace soravel {
 

@@ -6,10 +6,11 @@
 
 #include <cmath>
 
-#include "shell/number_format.h"
-#include "shell/design_form.h"
-#include "shell/form_builder.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/readout.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/design_form.h"
+#include "shell/forms/number_format.h"
 
 namespace soravel {
 
@@ -91,7 +92,7 @@ void BenchView::buildLetters()
     l.retina = addBoxedLabel(t, QStringLiteral("Rétine"), QStringLiteral("retinelabel"));
     l.crystalline = addBoxedLabel(t, QStringLiteral("Cristallin"), QStringLiteral("cristallinLabel"));
     l.direction = addLetter(t, QStringLiteral("Sens de propagation"), QStringLiteral("Senslabel"), fontOf(sans(9.75)));
-    l.readout = t->addReadout(QStringLiteral("curseur"), QStringLiteral("Mesure sous le pointeur"));
+    l.readout = new Readout(t, QStringLiteral("curseur"), QStringLiteral("Mesure sous le pointeur"));
 
     // A, B, C, the screen and the centres are dragged (editing moves what
     // they stand for); the letters that can be dragged say so with their own pointer.
@@ -158,7 +159,7 @@ void BenchView::showPointerMeasure(QPointF p, bool moving)
     const QString caption = QStringLiteral(" x = ") + roundedText(m.x(p.x()), 4) + QStringLiteral(" m") +
                             QStringLiteral("    ") + QStringLiteral("y = ") + roundedText(m.y(p.y()), 4) +
                             (moving ? QStringLiteral(" m ") : QStringLiteral(" m"));
-    m_table->showReadout(m_letters.readout, caption, p.x(), p.y());
+    m_letters.readout->showAt(caption, p.x(), p.y());
 }
 
 void BenchView::showLetterMeasure(SceneLabel* letter)
@@ -168,7 +169,7 @@ void BenchView::showLetterMeasure(SceneLabel* letter)
     const double H = m_table->scaleHeight();
     const Mapping m = mapping(s, H);
     auto show = [this](const QString& caption, double F, double bottom) {
-        m_table->showReadout(m_letters.readout, caption, F, bottom);
+        m_letters.readout->showAt(caption, F, bottom);
     };
     for (int k = 1; k <= kElements; ++k) {
         const auto j = size_t(k);

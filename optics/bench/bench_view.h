@@ -16,6 +16,7 @@
 namespace soravel {
 
 class DesignForm;
+class Readout;
 class SceneLabel;
 class Surface;
 
@@ -38,7 +39,7 @@ public:
         SceneLabel* retina = nullptr;              // "retinelabel"
         SceneLabel* crystalline = nullptr;         // "cristallinLabel"
         SceneLabel* direction = nullptr;           // "Senslabel"
-        SceneLabel* readout = nullptr;             // "curseur": the measures
+        Readout* readout = nullptr;                // "curseur": the measures
     };
 
     // Makes the surface on `form` (the window's first control) and its labels.

@@ -8,9 +8,9 @@
 #include "optics/bench/bench_editing.h"
 #include "optics/bench/bench_panel.h"
 #include "optics/bench/bench_view.h"
-#include "shell/figure_actions.h"
-#include "shell/help_window.h"
-#include "shell/surface.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/surface.h"
+#include "shell/windows/help_window.h"
 
 namespace soravel {
 

@@ -7,7 +7,7 @@
 
 #include "optics/bench/model/bench_model.h"
 #include "optics/bench/model/scheme_file.h"
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 
 namespace soravel {
 

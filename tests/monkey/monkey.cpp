@@ -29,8 +29,8 @@
 #include "matter/common/model/clock_seed.h"
 #include "shell/core/number_text.h"
 #include "shell/core/shared_random.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/timer.h"
 #include "tests/monkey/monkey_dialogs.h"
 
 namespace soravel::test {

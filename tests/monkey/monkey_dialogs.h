@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/dialogs.h"
+#include "shell/dialogs/dialogs.h"
 
 namespace soravel::test {
 

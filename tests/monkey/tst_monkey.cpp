@@ -17,7 +17,7 @@
 
 #include "app/catalogue.h"
 #include "matter/common/model/clock_seed.h"
-#include "shell/timer.h"
+#include "shell/forms/timer.h"
 #include "tests/monkey/monkey.h"
 
 using namespace soravel;

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "app/catalogue.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 #include "waves/progressive/progressive_window.h"
 
 using namespace soravel;

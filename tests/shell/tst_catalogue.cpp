@@ -12,8 +12,8 @@
 #include <QLocale>
 
 #include "app/catalogue.h"
-#include "shell/about_window.h"
-#include "shell/catalogue_label.h"
+#include "shell/windows/about_window.h"
+#include "shell/windows/catalogue_label.h"
 
 using namespace soravel;
 

@@ -4,8 +4,9 @@
 // surface at its right edge.
 #include <QTest>
 
-#include "shell/design_form.h"
-#include "shell/surface.h"
+#include "shell/drawing/readout.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/design_form.h"
 
 using namespace soravel;
 
@@ -96,9 +97,9 @@ private slots:
         Fixture f(1.0);
         Surface& s = *f.surface;
         s.setUserScale(-1, 0.2, 2, -0.4);
-        SceneLabel* r = s.addReadout(QStringLiteral("curseur"));
+        auto* r = new Readout(&s, QStringLiteral("curseur"));
         const double X = -1 + x * 2 / 997;
-        s.showReadout(r, QStringLiteral(" x = -.25 m    y =  .01 m"), X, 0.05);
+        r->showAt(QStringLiteral(" x = -.25 m    y =  .01 m"), X, 0.05);
         const QSizeF size = r->designSize();
         QVERIFY(size.width() > 0.1 && size.height() < 0); // y up: a label's height counts downwards
         QVERIFY(r->isVisible());

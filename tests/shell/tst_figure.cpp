@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/design_form.h"
-#include "shell/dialogs.h"
-#include "shell/figure_actions.h"
-#include "shell/figure_renderer.h"
-#include "shell/surface.h"
+#include "shell/dialogs/dialogs.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/figure_renderer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/design_form.h"
 #include "tests/support/svg_elements.h"
 
 using namespace soravel;

@@ -7,8 +7,8 @@
 #include <QTextBlock>
 
 #include "app/catalogue.h"
-#include "shell/help_window.h"
-#include "shell/timer.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/help_window.h"
 
 using namespace soravel;
 

@@ -19,7 +19,7 @@
 #include <cmath>
 
 #include "app/catalogue.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 using namespace soravel;
 

@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/circle_sprites.h"
-#include "shell/design_form.h"
-#include "shell/surface.h"
+#include "shell/drawing/circle_sprites.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/design_form.h"
 #include "tests/support/drawn.h"
 
 #include <cmath>
@@ -342,6 +342,33 @@ private slots:
         // cls() forgets it all.
         s.cls();
         QCOMPARE(s.keptOperations(), size_t(0));
+    }
+
+    // A surface whose figure starts afresh at a new size keeps nothing: a
+    // visible one fires its paint event once its form is laid out, and its
+    // image holds only what that event draws; a hidden one draws again what
+    // it kept, and its window's showing paints it.
+    void repaintsOnResize()
+    {
+        Fixture f(1.0);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        Surface& s = *f.surface;
+        s.setRepaintsOnResize(true);
+        QSignalSpy paints(&s, &Surface::paintRequested);
+        s.line(0, 170, 996, 170, Qt::black);
+        connect(&s, &Surface::paintRequested, &s, [&s] { s.line(0, 100, 996, 100, Qt::red); });
+        f.form.resize(f.form.size() * 2);
+        QCOMPARE(paints.count(), 1);
+        QCOMPARE(s.keptOperations(), size_t(1));
+        QCOMPARE(QColor(s.pixelAt({498, 170})), QColor(Qt::white));
+        QCOMPARE(QColor(s.pixelAt({498, 100})), QColor(Qt::red));
+        QTest::qWait(10); // no deferred paint left to run again
+        QCOMPARE(paints.count(), 1);
+        f.form.hide();
+        f.form.resize(f.form.size() / 2);
+        f.form.show();
+        QCOMPARE(paints.count(), 1);
+        QCOMPARE(QColor(s.pixelAt({498, 100})), QColor(Qt::red));
     }
 
     // A figure moved by drawing it in XOR at each step (drawn, erased, drawn

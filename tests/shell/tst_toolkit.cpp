@@ -9,12 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "shell/controls.h"
-#include "shell/accessible_controls.h"
-#include "shell/dialogs.h"
-#include "shell/suite_window.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/dialogs/dialogs.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/form_controls.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/suite_window.h"
 
 using namespace soravel;
 
@@ -87,6 +88,59 @@ private slots:
         form.show();
         QCOMPARE(frame->geometry(), QRect(200, 200, 600, 400));
         QCOMPARE(box->geometry(), QRect(20, 40, 160, 40));
+    }
+
+    // A shape's border: a hairline without a width (one pixel at any
+    // scale), a given width scaled with the form and standing inside the
+    // shape, in a frame as on a form; read from what the shape shows.
+    void shapeBorderWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("formSize");
+        QTest::addColumn<bool>("inFrame");
+        QTest::addColumn<int>("expected"); // screen pixels of border colour from each edge
+        QTest::newRow("hairline, scale 1") << 0 << QSize(1016, 702) << false << 1;
+        QTest::newRow("hairline, scale 3") << 0 << QSize(3048, 2106) << false << 1;
+        QTest::newRow("3 wide, scale 1") << 3 << QSize(1016, 702) << false << 3;
+        QTest::newRow("3 wide, scale 3") << 3 << QSize(3048, 2106) << false << 9;
+        QTest::newRow("4 wide in a frame, scale 2") << 4 << QSize(2032, 1404) << true << 8;
+        QTest::newRow("1 wide, scale 3") << 1 << QSize(3048, 2106) << false << 3;
+    }
+    void shapeBorderWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QSize, formSize);
+        QFETCH(bool, inFrame);
+        QFETCH(int, expected);
+        DesignForm form(QSizeF(15240, 10530));
+        form.setBackground(Qt::white);
+        auto* shape = new ShapeControl(ShapeControl::Rectangle, QColor(255, 128, 0), Qt::transparent);
+        if (inFrame) {
+            auto* frame = new Frame(QString());
+            form.place(frame, QRectF(1500, 1500, 9000, 6000));
+            frame->place(shape, QRectF(1500, 1500, 3000, 1500));
+        } else {
+            form.place(shape, QRectF(1500, 1500, 3000, 1500));
+        }
+        if (width > 0)
+            shape->setBorderWidth(width);
+        form.resize(formSize);
+        form.show();
+        const QImage shown = shape->grab().toImage();
+        const int midX = shown.width() / 2, midY = shown.height() / 2;
+        auto runFrom = [&shown](QPoint p, QPoint step) {
+            int n = 0;
+            while (shown.rect().contains(p) && QColor(shown.pixel(p)) == QColor(255, 128, 0)) {
+                ++n;
+                p += step;
+            }
+            return n;
+        };
+        QCOMPARE(runFrom({0, midY}, {1, 0}), expected);                       // left
+        QCOMPARE(runFrom({shown.width() - 1, midY}, {-1, 0}), expected);      // right
+        QCOMPARE(runFrom({midX, 0}, {0, 1}), expected);                       // top
+        QCOMPARE(runFrom({midX, shown.height() - 1}, {0, -1}), expected);     // bottom
+        QCOMPARE(QColor(shown.pixel(midX, midY)), QColor(Qt::white));         // the inside shows through
     }
 
     void reversedScrollBar()

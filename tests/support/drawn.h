@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 namespace soravel::test {
 

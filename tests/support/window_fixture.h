@@ -9,7 +9,7 @@
 
 #include "app/catalogue.h"
 #include "shell/core/shared_random.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 namespace soravel::test {
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 namespace soravel::waves {
 

@@ -1,8 +1,8 @@
 // The eigenmodes of a stretched string as the catalogue sees it.
-#include "shell/activity.h"
-#include "shell/controls.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/windows/activity.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
 #include "waves/eigenmodes/eigenmodes_window.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "waves/eigenmodes/eigenmodes_plot.h"
 
 #include "shell/core/simd_state.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 
 namespace soravel {
 

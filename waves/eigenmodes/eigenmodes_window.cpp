@@ -7,15 +7,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "shell/controls.h"
-#include "shell/dialogs.h"
-#include "shell/figure_actions.h"
-#include "shell/form_builder.h"
-#include "shell/help_window.h"
-#include "shell/number_format.h"
-#include "shell/pointers.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/builder/form_builder.h"
+#include "shell/dialogs/dialogs.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/number_format.h"
+#include "shell/forms/pointers.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/help_window.h"
 #include "waves/eigenmodes/eigenmodes_plot.h"
 
 namespace soravel {

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 #include "waves/eigenmodes/model/eigenmodes_model.h"
 
 class QCheckBox;

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "shell/activity.h"
-#include "shell/timer.h"
+#include "shell/windows/activity.h"
+#include "shell/forms/timer.h"
 #include "waves/progressive/progressive_window.h"
 
 namespace soravel {

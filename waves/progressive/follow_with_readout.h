@@ -9,9 +9,10 @@
 
 namespace soravel {
 
+class Readout;
 class SceneLabel;
 class Surface;
 
-void followWithReadout(Surface* surface, SceneLabel* readout, std::function<QString(QPointF)> caption);
+void followWithReadout(Surface* surface, Readout* readout, std::function<QString(QPointF)> caption);
 
 } // namespace soravel

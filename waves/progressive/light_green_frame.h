@@ -2,7 +2,7 @@
 // The look of the window's light-green frames (the shape choice, the speed,
 // the far end): the caption's font on the light-green face.
 
-#include "shell/form_builder.h"
+#include "shell/builder/form_builder.h"
 
 namespace soravel {
 

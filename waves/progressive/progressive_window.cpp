@@ -6,12 +6,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "shell/controls.h"
-#include "shell/form_builder.h"
-#include "shell/help_window.h"
-#include "shell/number_format.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/number_format.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/help_window.h"
 #include "waves/common/string_settings.h"
 #include "waves/common/superposition_entry.h"
 #include "waves/progressive/follow_with_readout.h"

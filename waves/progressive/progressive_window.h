@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 #include "waves/progressive/model/progressive_wave.h"
 
 class QCheckBox;

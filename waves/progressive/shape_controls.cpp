@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/form_builder.h"
-#include "shell/number_format.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/number_format.h"
 #include "waves/progressive/light_green_frame.h"
 
 namespace soravel {

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/controls.h"
+#include "shell/builder/form_builder.h"
 #include "shell/core/number_text.h"
-#include "shell/form_builder.h"
+#include "shell/forms/controls.h"
 #include "waves/common/string_settings.h"
 
 namespace soravel {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/suite_window.h"
+#include "shell/windows/suite_window.h"
 
 class QLineEdit;
 class QPushButton;

@@ -5,8 +5,9 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "shell/form_builder.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/readout.h"
+#include "shell/drawing/surface.h"
 #include "waves/common/string_grid.h"
 
 namespace soravel {
@@ -45,7 +46,7 @@ StringView::StringView(FormBuilder& window, QObject* parent) : QObject(parent)
     SceneLabel* scaleLegend = m_surface->addLabel(QStringLiteral("25 cm"));
     scaleLegend->setObjectName(QStringLiteral("Label4"));
     scaleLegend->moveTo(m_surface->fromLogical(QPointF(120, 120) / kTwipsPerPixel));
-    m_readout = m_surface->addReadout(QStringLiteral("curseurt"), QStringLiteral("Position sous le pointeur"));
+    m_readout = new Readout(m_surface, QStringLiteral("curseurt"), QStringLiteral("Position sous le pointeur"));
 }
 
 void StringView::buildDamper()

@@ -11,6 +11,7 @@
 namespace soravel {
 
 class FormBuilder;
+class Readout;
 class SceneLabel;
 class Surface;
 struct SceneLine;
@@ -32,7 +33,7 @@ public:
     SceneShape* damper() const { return m_damper; }
     SceneLabel* redTag() const { return m_redTag; }
     SceneLabel* blueTag() const { return m_blueTag; }
-    SceneLabel* readout() const { return m_readout; }
+    Readout* readout() const { return m_readout; }
 
     // The damper and its lettering, shown over a damped end only.
     void showDamper(bool on);
@@ -53,7 +54,7 @@ private:
     SceneLabel* m_damperLetters = nullptr;    // amortisseurtext
     SceneLabel* m_redTag = nullptr;           // Rouge
     SceneLabel* m_blueTag = nullptr;          // bleu
-    SceneLabel* m_readout = nullptr;          // curseurt
+    Readout* m_readout = nullptr;             // curseurt
 };
 
 } // namespace soravel

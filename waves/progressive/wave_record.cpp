@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "shell/form_builder.h"
-#include "shell/number_format.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/readout.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/number_format.h"
 #include "waves/progressive/follow_with_readout.h"
 #include "waves/progressive/model/progressive_wave.h"
 
@@ -25,7 +26,7 @@ WaveRecord::WaveRecord(FormBuilder& window, QObject* parent) : QObject(parent)
     m_surface->setDrawWidth(2);
     m_surface->setUserScale(0, 0, kSize, kSize);
     m_surface->cls();
-    m_readout = m_surface->addReadout(QStringLiteral("curseur"), QStringLiteral("Instant sous le pointeur"));
+    m_readout = new Readout(m_surface, QStringLiteral("curseur"), QStringLiteral("Instant sous le pointeur"));
     followWithReadout(m_surface, m_readout, [this](QPointF p) {
         return QStringLiteral(" t = ") + roundedText(p.x() / m_echelletemps, 2) + QStringLiteral(" s");
     });

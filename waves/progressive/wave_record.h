@@ -13,6 +13,7 @@ class QPushButton;
 namespace soravel {
 
 class FormBuilder;
+class Readout;
 class SceneLabel;
 class Surface;
 
@@ -42,7 +43,7 @@ public:
 
 private:
     Surface* m_surface = nullptr;        // Ecran2
-    SceneLabel* m_readout = nullptr;     // curseur
+    Readout* m_readout = nullptr;        // curseur
     QCheckBox* m_redBox = nullptr;       // Check4
     QCheckBox* m_blueBox = nullptr;      // Check5
     QLabel* m_timeBase = nullptr;        // Label7

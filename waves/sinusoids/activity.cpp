@@ -1,7 +1,7 @@
 // The composition of sinusoids as the catalogue sees it.
-#include "shell/activity.h"
-#include "shell/controls.h"
-#include "shell/surface.h"
+#include "shell/windows/activity.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
 #include "waves/sinusoids/sinusoids_window.h"
 
 namespace soravel {

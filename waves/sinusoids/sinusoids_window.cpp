@@ -4,13 +4,14 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "shell/controls.h"
-#include "shell/figure_actions.h"
-#include "shell/fonts.h"
-#include "shell/form_builder.h"
-#include "shell/help_window.h"
-#include "shell/number_format.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/readout.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/fonts.h"
+#include "shell/forms/number_format.h"
+#include "shell/windows/help_window.h"
 #include "waves/sinusoids/sinusoids_plot.h"
 
 namespace soravel {
@@ -109,7 +110,7 @@ void SinusoidsWindow::buildControls()
     m_sumSurface->setCursor(Qt::CrossCursor);
     m_sumSurface->cls();
 
-    m_timeReadout = m_sumSurface->addReadout(QStringLiteral("curseur"), QStringLiteral("Temps sous le pointeur"));
+    m_timeReadout = new Readout(m_sumSurface, QStringLiteral("curseur"), QStringLiteral("Temps sous le pointeur"));
     m_timeReadout->setDesignFont(fontOf(sans(8.25)));
     m_timeReadout->setAlignment(Qt::AlignCenter);
     QPalette p = m_timeReadout->palette();
@@ -229,7 +230,7 @@ void SinusoidsWindow::showTime(QPointF pos)
     const double H = m_sumSurface->scaleHeight();
     const double x = std::clamp(pos.x(), 0.0, W);
     const double y = std::clamp(pos.y(), 0.0, H);
-    m_sumSurface->showReadout(m_timeReadout, QStringLiteral(" t = ") + numberQText(tempsLu(x, W)) + QStringLiteral(" s"),
+    m_timeReadout->showAt(QStringLiteral(" t = ") + numberQText(tempsLu(x, W)) + QStringLiteral(" s"),
                               x, y);
 }
 

@@ -8,11 +8,12 @@
 #include <array>
 #include <memory>
 
-#include "shell/activity_window.h"
+#include "shell/windows/activity_window.h"
 #include "waves/sinusoids/model/sinusoids_model.h"
 
 namespace soravel {
 
+class Readout;
 class SceneLabel;
 class ScrollBar;
 class ShapeControl;
@@ -49,7 +50,7 @@ private:
     std::array<ScrollBar*, sinusoids::kNbSinus> m_amplitudeBars{}; // VScroll1(1) to (7)
     std::array<ShapeControl*, sinusoids::kNbSinus> m_bars{};     // Shape1(1) to (7)
     Surface* m_sumSurface = nullptr;   // Tableau
-    SceneLabel* m_timeReadout = nullptr; // curseur
+    Readout* m_timeReadout = nullptr;    // curseur
     ScrollBar* m_scaleBar = nullptr;   // VScroll2
     std::unique_ptr<SinusoidsPlot> m_plot;
     WindowSlot m_help; // "Aide"

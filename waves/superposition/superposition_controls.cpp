@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/controls.h"
-#include "shell/form_builder.h"
-#include "shell/form_controls.h"
-#include "shell/timer.h"
+#include "shell/builder/form_builder.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/form_controls.h"
+#include "shell/forms/timer.h"
 #include "waves/superposition/superposition_window.h"
 
 namespace soravel {
@@ -92,7 +92,8 @@ Slider* SuperpositionWindow::addSlider(FormBuilder& b, const QString& name, cons
 
 void SuperpositionWindow::buildSettings(FormBuilder& b)
 {
-    b.shape(QStringLiteral("Shape1"), ShapeControl::Rectangle, kOrange, Qt::transparent, {4680, 5760, 6135, 4455});
+    b.shape(QStringLiteral("Shape1"), ShapeControl::Rectangle, kOrange, Qt::transparent, {4680, 5760, 6135, 4455})
+        ->setBorderWidth(3);
     Look centred = times(12, true);
     centred.align = Qt::AlignCenter;
     m_periodLabel = b.label({QStringLiteral("Label1"), QStringLiteral("Période des oscillations :"),

@@ -1,7 +1,7 @@
 #include "waves/superposition/superposition_view.h"
 
-#include "shell/form_builder.h"
-#include "shell/surface.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/surface.h"
 #include "waves/common/string_grid.h"
 
 namespace soravel {

@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "shell/controls.h"
-#include "shell/form_builder.h"
-#include "shell/number_format.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/number_format.h"
+#include "shell/forms/timer.h"
 #include "waves/superposition/superposition_view.h"
 
 namespace soravel {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "shell/suite_window.h"
+#include "shell/windows/suite_window.h"
 #include "waves/superposition/model/superposition.h"
 
 class QCheckBox;

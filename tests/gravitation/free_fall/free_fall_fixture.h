@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "gravitation/free_fall/free_fall_window.h"
-#include "shell/controls.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 

@@ -2,7 +2,7 @@
 // scene goes back to its launch point (the menu, a repaint, a resize, the
 // help window however it closes, the closing of the window), and the
 // twinkling star.
-#include "shell/help_window.h"
+#include "shell/windows/help_window.h"
 #include "tests/gravitation/free_fall/free_fall_fixture.h"
 
 using namespace soravel;
@@ -132,6 +132,23 @@ private slots:
         QVERIFY(ops.size() >= 2);
         QCOMPARE(ops[ops.size() - 2].kind, SurfaceOp::Clear);
         checkDisc(ops.back(), kLaunch);
+    }
+
+    // The star twinkling between two ticks of a flight does not hold the
+    // projectile's moves back in what the drawing keeps to draw again: a
+    // tick leaves its trail dot and a twinkle its star, nothing more.
+    void twinklesBetweenTicksKeepOneProjectile()
+    {
+        Fixture f;
+        Surface& s = f.launch(1126); // reaches the ground at tick 63
+        f.flight()->fire();
+        const size_t kept = s.keptOperations();
+        for (int i = 0; i < 40; ++i) {
+            f.star()->fire();
+            f.flight()->fire();
+        }
+        QVERIFY(f->isFlying());
+        QCOMPARE(s.keptOperations(), kept + 2 * 40);
     }
 
     void twinklingStar()

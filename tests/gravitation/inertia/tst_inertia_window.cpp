@@ -10,13 +10,13 @@
 #include <cmath>
 
 #include "gravitation/inertia/inertia_window.h"
-#include "shell/controls.h"
 #include "shell/core/number_text.h"
-#include "shell/design_form.h"
-#include "shell/help_window.h"
-#include "shell/pointers.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/design_form.h"
+#include "shell/forms/pointers.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/help_window.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 

@@ -13,8 +13,8 @@
 
 #include "gravitation/satellites/satellite_scene_window.h"
 #include "gravitation/satellites/satellites_intro_window.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "matter/decay/decay_window.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 

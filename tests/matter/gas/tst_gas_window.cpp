@@ -4,14 +4,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "matter/common/model/clock_seed.h"
 #include "matter/gas/gas_window.h"
-#include "shell/controls.h"
 #include "shell/core/shared_random.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "tests/matter/common/thermostat_fixture.h"
 #include "tests/support/drawn.h"
-#include "tests/support/window_fixture.h"
 
 using namespace soravel;
 
@@ -22,21 +18,11 @@ const QColor kWhite(255, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-// The clock set before the window loads, restored after.
-struct FixedClock {
-    explicit FixedClock(std::uint64_t s) { matter::setClock([s] { return s; }); }
-    ~FixedClock() { matter::setClock({}); }
-};
-
-struct Fixture : FixedClock, test::WindowFixture<GasWindow> {
-    Surface* scene;
-    explicit Fixture(std::uint64_t seed = kSeed) : FixedClock(seed), WindowFixture(QStringLiteral("bulle"))
+struct Fixture : test::ThermostatFixture<GasWindow> {
+    explicit Fixture(std::uint64_t seed = kSeed)
+        : ThermostatFixture(seed, QStringLiteral("bulle"), QStringLiteral("cadre"))
     {
-        scene = &recorded(QStringLiteral("cadre"));
     }
-    void tick() { find<Timer>(QStringLiteral("Timer1"))->fire(); }
-    QString caption() { return find<QLabel>(QStringLiteral("temp"))->text(); }
-    void setTemperature(int v) { find<ScrollBar>(QStringLiteral("températu"))->setValue(v); }
 };
 
 // The molecules as the model's rules move them, from the clock's seed: 21 scattered
@@ -183,12 +169,7 @@ private slots:
     void closing()
     {
         Fixture f;
-        f.script.answers = {Answer::Cancel, Answer::Ok};
-        f.show();
-        f->quitAction()->trigger();
-        QVERIFY(f->isVisible());
-        f->quitAction()->trigger();
-        QVERIFY(!f->isVisible());
+        QCOMPARE(f.quitCancelThenOk(), std::make_pair(true, false));
         QCOMPARE(f.script.asked[0].text, QStringLiteral("Voulez-vous quitter << Un gaz dans un bain thermostaté >> ?"));
         QCOMPARE(f.script.asked[0].buttons, Buttons::OkCancel);
         QCOMPARE(f->quitAction()->text(), QStringLiteral("Quitter"));

@@ -5,13 +5,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "matter/common/model/clock_seed.h"
 #include "matter/piston/piston_window.h"
-#include "shell/controls.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "tests/matter/common/thermostat_fixture.h"
 #include "tests/support/drawn.h"
-#include "tests/support/window_fixture.h"
 
 using namespace soravel;
 using test::hasLine;
@@ -21,20 +17,11 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-struct FixedClock {
-    explicit FixedClock(std::uint64_t s) { matter::setClock([s] { return s; }); }
-    ~FixedClock() { matter::setClock({}); }
-};
-
-struct Fixture : FixedClock, test::WindowFixture<PistonWindow> {
-    Surface* scene;
-    explicit Fixture(std::uint64_t seed = 5000) : FixedClock(seed), WindowFixture(QStringLiteral("piston"))
+struct Fixture : test::ThermostatFixture<PistonWindow> {
+    explicit Fixture(std::uint64_t seed = 5000)
+        : ThermostatFixture(seed, QStringLiteral("piston"), QStringLiteral("cadrepiston"))
     {
-        scene = &recorded(QStringLiteral("cadrepiston"));
     }
-    void tick() { find<Timer>(QStringLiteral("Timer1"))->fire(); }
-    void setTemperature(int v) { find<ScrollBar>(QStringLiteral("températu"))->setValue(v); }
-    QString caption() { return find<QLabel>(QStringLiteral("temp"))->text(); }
     // The x of the last piston line drawn in black, in twips.
     double drawnPiston() const
     {
@@ -146,12 +133,7 @@ private slots:
     void closing()
     {
         Fixture f;
-        f.script.answers = {Answer::Cancel, Answer::Ok};
-        f.show();
-        f->quitAction()->trigger();
-        QVERIFY(f->isVisible());
-        f->quitAction()->trigger();
-        QVERIFY(!f->isVisible());
+        QCOMPARE(f.quitCancelThenOk(), std::make_pair(true, false));
         QCOMPARE(f.script.asked[0].text,
                  QStringLiteral("Voulez-vous quitter << Interprétation microscopique de la pression d'un gaz >> ?"));
         QCOMPARE(f.script.asked[0].buttons, Buttons::OkCancel);

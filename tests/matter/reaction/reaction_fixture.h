@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "matter/reaction/reaction_window.h"
-#include "shell/controls.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "optics/bench/bench_window.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 #include "tests/support/window_fixture.h"
 
 namespace soravel::test {

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "optics/bench/bench_window.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "optics/bench/bench_window.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
 #include "tests/optics/bench/bench_fixture.h"
 #include "tests/support/svg_elements.h"
 #include "tests/support/window_fixture.h"

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "optics/bench/bench_window.h"
-#include "shell/surface.h"
-#include "tests/support/drawn.h"
+#include "shell/drawing/surface.h"
 #include "tests/optics/bench/bench_fixture.h"
+#include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 
 using namespace soravel;

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "shell/controls.h"
-#include "shell/design_form.h"
-#include "shell/form_controls.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/design_form.h"
+#include "shell/forms/form_controls.h"
+#include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 #include "waves/eigenmodes/eigenmodes_window.h"

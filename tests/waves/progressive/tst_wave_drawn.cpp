@@ -9,8 +9,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 #include "waves/progressive/progressive_window.h"

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "shell/controls.h"
-#include "shell/surface.h"
-#include "shell/timer.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 #include "waves/common/string_settings.h"

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "shell/controls.h"
-#include "shell/design_form.h"
-#include "shell/form_controls.h"
-#include "shell/surface.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/design_form.h"
+#include "shell/forms/form_controls.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
 #include "waves/sinusoids/sinusoids_window.h"

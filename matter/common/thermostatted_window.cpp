@@ -1,0 +1,97 @@
+#include "matter/common/thermostatted_window.h"
+
+#include <QLabel>
+
+#include "matter/common/model/clock_seed.h"
+#include "matter/common/model/thermal.h"
+#include "matter/common/temperature_control.h"
+#include "shell/builder/form_builder.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
+
+namespace soravel {
+
+namespace {
+constexpr int kTickMs = 50;
+} // namespace
+
+ThermostattedWindow::ThermostattedWindow(const ActivityInfo& info, QPointF sceneCorner, QWidget* parent)
+    : ActivityWindow(info, parent), m_sceneCorner(sceneCorner)
+{
+    quitAction()->setObjectName(QStringLiteral("Quit"));
+    m_timer = new Timer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(kTickMs);
+    m_timer->setEnabled(true);
+    connect(m_timer, &Timer::tick, this, [this] { step(); });
+}
+
+QRectF ThermostattedWindow::inScene(double x, double y, double w, double h) const
+{
+    return insideSurface(m_sceneCorner, x, y, w, h);
+}
+
+void ThermostattedWindow::buildScene(FormBuilder& b, const QString& name, const QString& accessible, QSizeF size)
+{
+    b.rule(QStringLiteral("Line1"), Qt::Horizontal, {0, 0, form()->designTwips().width(), 15});
+    Look sceneLook;
+    sceneLook.face = systemColour(QPalette::BrightText); // the system's title-bar text colour
+    m_scene = b.surface({name, accessible, QRectF(m_sceneCorner, size), sceneLook});
+    m_scene->setTwipScale();
+    connect(m_scene, &Surface::paintRequested, this, [this] { redraw(); });
+}
+
+void ThermostattedWindow::buildTemperatureBar(FormBuilder& b, const QRectF& twips)
+{
+    m_bar = matter::addTemperatureBar(b, twips);
+    connect(m_bar, &ScrollBar::valueChanged, this, &ThermostattedWindow::temperatureChanged);
+}
+
+void ThermostattedWindow::buildTemperatureCaption(FormBuilder& b, QPointF at, const QColor& face)
+{
+    m_caption = matter::addTemperatureCaption(b, at, face);
+}
+
+void ThermostattedWindow::load()
+{
+    matter::reseedFromClock();
+    loadModel();
+    matter::showCaption(m_caption, matter::openingCaption(modelTemperature()));
+    showTemperature(m_bar->value());
+}
+
+void ThermostattedWindow::temperatureChanged(int v)
+{
+    setModelTemperature(v);
+    matter::showCaption(m_caption, matter::changedCaption(modelTemperature()));
+    showTemperature(v);
+}
+
+void ThermostattedWindow::drawMolecules(const double* x, const double* y, int last, double radius,
+                                        const QColor& fill, const QColor& rim)
+{
+    Surface& s = *m_scene;
+    s.setFillSolid(true);
+    s.setFillColor(fill);
+    s.setForeColor(rim);
+    for (int i = 0; i <= last; ++i)
+        s.circle(x[i], y[i], radius);
+}
+
+ActivityDemo ThermostattedWindow::demo(const QString& name, const QString& summary, int v, int ticks)
+{
+    return {name, summary, [v, ticks](SuiteWindow* window) {
+                auto* w = static_cast<ThermostattedWindow*>(window);
+                matter::setClock([] { return std::uint64_t(36000); });
+                w->load();
+                matter::setClock({});
+                // Whatever the live timer drew before this reload goes.
+                w->scene()->requestPaint();
+                w->temperatureBar()->setValue(v);
+                for (int i = 0; i < ticks; ++i)
+                    w->timer()->fire();
+            }};
+}
+
+} // namespace soravel

@@ -1,0 +1,437 @@
+#include "shell/drawing/surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+#include "shell/core/simd_state.h"
+
+namespace soravel {
+
+namespace {
+constexpr int kBorderPx = kSurfaceBorderPx;
+
+// Coordinates handed to a surface are single precision. Values a float cannot
+// hold are saturated first (the conversion itself would be undefined); NaN stays NaN.
+inline double toSingle(double v)
+{
+    constexpr double kMax = 3.0e38;
+    return double(float(v > kMax ? kMax : (v < -kMax ? -kMax : v)));
+}
+inline QPointF single(double x, double y) { return QPointF(toSingle(x), toSingle(y)); }
+
+// Drawing is kept to a margin around the surface: a figure computed with a
+// huge coordinate (an image "at infinity") shows its visible part, and the
+// painter never sees coordinates it cannot rasterise.
+constexpr double kMargin = 1000; // logical px
+
+// Whether q lies in box; a NaN does not (QRectF::contains lets it in).
+bool within(const QRectF& box, QPointF q)
+{
+    return q.x() >= box.left() && q.x() <= box.right() && q.y() >= box.top() && q.y() <= box.bottom();
+}
+
+// Liang-Barsky clipping of the segment a-b to `box`; false when nothing is left.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& box)
+{
+    if (!std::isfinite(a.x()) || !std::isfinite(a.y()) || !std::isfinite(b.x()) || !std::isfinite(b.y()))
+        return false;
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    return true;
+}
+} // namespace
+
+Surface::Surface(QSizeF twips, bool border, QWidget* parent) : QWidget(parent), m_border(border)
+{
+    m_w = std::max(1, int(std::lround(twips.width() / kTwipsPerPixel)) - (border ? 2 * kBorderPx : 0));
+    m_h = std::max(1, int(std::lround(twips.height() / kTwipsPerPixel)) - (border ? 2 * kBorderPx : 0));
+    setPixelScale();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    rebuildImage();
+}
+
+Surface::~Surface() = default;
+
+void Surface::setPixelScale() { setUserScale(0, 0, m_w, m_h); }
+void Surface::setTwipScale() { setUserScale(0, 0, m_w * kTwipsPerPixel, m_h * kTwipsPerPixel); }
+
+void Surface::setUserScale(double left, double top, double width, double height)
+{
+    m_left = left;
+    m_top = top;
+    m_sw = width == 0 ? 1 : width;
+    m_sh = height == 0 ? 1 : height;
+    for (auto* label : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
+        label->relayout();
+}
+
+QPointF Surface::toLogical(QPointF p) const
+{
+    return QPointF((p.x() - m_left) * m_w / m_sw, (p.y() - m_top) * m_h / m_sh);
+}
+
+QPointF Surface::fromLogical(QPointF px) const
+{
+    return QPointF(m_left + px.x() * m_sw / m_w, m_top + px.y() * m_sh / m_h);
+}
+
+double Surface::xUnitsToLogical(double r) const { return std::abs(r * m_w / m_sw); }
+
+QRectF Surface::contentArea() const
+{
+    // Before the layout has sized it, a surface renders at design scale.
+    const double k = testAttribute(Qt::WA_Resized) && width() > 0
+        ? double(width()) / (m_w + (m_border ? 2 * kBorderPx : 0))
+        : 1.0;
+    const double b = m_border ? kBorderPx * k : 0.0;
+    return QRectF(b, b, m_w * k, m_h * k);
+}
+
+void Surface::setBackgroundColor(const QColor& c)
+{
+    m_background = c;
+}
+
+void Surface::setBackgroundPicture(const QString& svgPath)
+{
+    if (svgPath.isEmpty())
+        m_picture.reset();
+    else
+        m_picture = std::make_unique<QSvgRenderer>(svgPath);
+}
+
+void Surface::record(SurfaceOp op)
+{
+    op.width = m_drawWidth;
+    op.style = m_style;
+    op.mode = m_mode;
+    m_ops.push_back(std::move(op));
+}
+
+// --- What was drawn since the last cls(), kept to draw it again ---------------
+// A resize remakes the backing image at the new resolution and draws every
+// kept operation again, crisp, in the same order (KeptDrawing).
+
+void Surface::remember(KeptOp d)
+{
+    if (m_kept.isLost())
+        return;
+    d.width = m_drawWidth;
+    d.style = m_style;
+    d.mode = m_mode;
+    m_kept.keep(std::move(d));
+}
+
+void Surface::keep(KeptOp d, std::initializer_list<QPointF> points)
+{
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = d.kind;
+        op.points = points;
+        op.colour = d.colour;
+        op.fill = d.fill;
+        op.filled = d.filled;
+        op.radius = d.radius;
+        op.text = d.text;
+        record(std::move(op));
+    }
+    remember(std::move(d));
+    update();
+}
+
+// --- The operations ------------------------------------------------------------
+
+void Surface::cls()
+{
+    fillBackground();
+    m_kept.clear();
+    if (m_recording) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Clear;
+        op.colour = m_background;
+        record(std::move(op));
+    }
+    update();
+}
+
+void Surface::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, m_fore); }
+
+void Surface::line(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    QPointF a = toLogical(single(x1, y1));
+    QPointF b = toLogical(single(x2, y2));
+    if (refusedAsNaN(a.x() + a.y() + b.x() + b.y()) ||
+        !clipSegment(a, b, QRectF(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin)))
+        return;
+    paintLine(a, b, colour);
+    KeptOp d;
+    d.kind = SurfaceOp::Line;
+    d.a = a;
+    d.b = b;
+    d.colour = colour;
+    keep(std::move(d), {a, b});
+}
+
+void Surface::box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled)
+{
+    QPointF a = toLogical(single(x1, y1));
+    QPointF b = toLogical(single(x2, y2));
+    const QRectF safe(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin);
+    if (refusedAsNaN(a.x() + a.y() + b.x() + b.y()))
+        return;
+    a = QPointF(std::clamp(a.x(), safe.left(), safe.right()), std::clamp(a.y(), safe.top(), safe.bottom()));
+    b = QPointF(std::clamp(b.x(), safe.left(), safe.right()), std::clamp(b.y(), safe.top(), safe.bottom()));
+    paintBox(a, b, colour, filled);
+    KeptOp d;
+    d.kind = SurfaceOp::Box;
+    d.a = a;
+    d.b = b;
+    d.colour = colour;
+    d.fill = colour;
+    d.filled = filled;
+    keep(std::move(d), {a, b});
+}
+
+void Surface::circle(double x, double y, double radius) { circle(x, y, radius, m_fore); }
+
+void Surface::circle(double x, double y, double radius, const QColor& colour)
+{
+    const QPointF c = toLogical(single(x, y));
+    const double r = xUnitsToLogical(toSingle(radius));
+    // A circle entirely off the surface (or not a number) draws nothing.
+    if (refusedAsNaN(c.x() + c.y() + r) || c.x() + r < -kMargin || c.x() - r > m_w + kMargin ||
+        c.y() + r < -kMargin || c.y() - r > m_h + kMargin || r > 1e6)
+        return;
+    paintCircle(c, r, colour, m_fillSolid, m_fillColour);
+    KeptOp d;
+    d.kind = SurfaceOp::Circle;
+    d.a = c;
+    d.radius = r;
+    d.colour = colour;
+    d.fill = m_fillColour;
+    d.filled = m_fillSolid;
+    keep(std::move(d), {c});
+}
+
+void Surface::pset(double x, double y) { pset(x, y, m_fore); }
+
+void Surface::pset(double x, double y, const QColor& colour)
+{
+    const QPointF p = single(x, y);
+    points(&p, 1, colour);
+}
+
+void Surface::points(const std::vector<QPointF>& pts, const QColor& colour)
+{
+    points(pts.data(), pts.size(), colour);
+}
+
+void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
+{
+    // Only the dots that reach the image are kept (and recorded), in logical pixels.
+    const size_t start = m_kept.pointCount();
+    const int side = std::max(1, int(std::lround(m_drawWidth * m_renderScale)));
+    const double hs = (m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0) * m_renderScale;
+    const int iw = m_image.width();
+    const int ih = m_image.height();
+    // The scale's factors once per batch: a division per dot doubled the cost of a big batch.
+    const double kx = m_w / m_sw;
+    const double ky = m_h / m_sh;
+    for (size_t i = 0; i < count; ++i) {
+        const QPointF logical((toSingle(pts[i].x()) - m_left) * kx, (toSingle(pts[i].y()) - m_top) * ky);
+        const double fx = logical.x() * m_renderScale - hs;
+        const double fy = logical.y() * m_renderScale - hs;
+        if (fx > -side && fy > -side && fx < iw && fy < ih)
+            m_kept.appendPoint(logical);
+        else
+            refusedAsNaN(fx + fy);
+    }
+    const size_t kept = m_kept.pointCount() - start;
+    paintDots(m_kept.pointData() + start, kept, colour);
+    if (m_recording && kept > 0) {
+        SurfaceOp op;
+        op.kind = SurfaceOp::Points;
+        op.points.assign(m_kept.pointData() + start, m_kept.pointData() + start + kept);
+        op.colour = colour;
+        record(std::move(op));
+    }
+    if (kept > 0 && !m_kept.isLost()) {
+        KeptOp d;
+        d.kind = SurfaceOp::Points;
+        d.colour = colour;
+        d.first = uint32_t(start);
+        d.count = uint32_t(kept);
+        remember(std::move(d));
+    } else {
+        m_kept.dropPointsFrom(start);
+    }
+    update();
+}
+
+void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
+{
+    if (pts.size() < 2)
+        return;
+    const QRectF safe(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin);
+    const size_t start = m_kept.pointCount();
+    bool inside = true;
+    for (const auto& p : pts) {
+        const QPointF logical = toLogical(single(p.x(), p.y()));
+        m_kept.appendPoint(logical);
+        inside = inside && within(safe, logical);
+    }
+    if (!inside) { // rare: fall back to clipped segments
+        m_kept.dropPointsFrom(start);
+        for (size_t i = 1; i < pts.size(); ++i)
+            line(pts[i - 1].x(), pts[i - 1].y(), pts[i].x(), pts[i].y(), colour);
+        return;
+    }
+    const QPointF* logical = m_kept.pointData() + start;
+    paintPolyline(logical, pts.size(), colour);
+    if (m_recording) {
+        for (size_t i = 1; i < pts.size(); ++i) {
+            SurfaceOp op;
+            op.kind = SurfaceOp::Line;
+            op.points = {logical[i - 1], logical[i]};
+            op.colour = colour;
+            record(std::move(op));
+        }
+    }
+    if (m_kept.isLost()) {
+        m_kept.dropPointsFrom(start);
+    } else {
+        KeptOp d;
+        d.kind = SurfaceOp::Line;
+        d.a = d.b = QPointF(-1e300, -1e300); // not a segment: its points are in the array
+        d.colour = colour;
+        d.first = uint32_t(start);
+        d.count = uint32_t(pts.size());
+        remember(std::move(d));
+    }
+    update();
+}
+
+void Surface::text(double x, double y, const QString& str, const QColor& colour, const QFont& designFont)
+{
+    const QPointF a = toLogical(single(x, y));
+    if (refusedAsNaN(a.x() + a.y()))
+        return;
+    paintText(a, str, colour, designFont);
+    KeptOp d;
+    d.kind = SurfaceOp::Text;
+    d.a = a;
+    d.colour = colour;
+    d.text = str;
+    d.font = designFont;
+    keep(std::move(d), {a});
+}
+
+SceneLine* Surface::addLine(const SceneLine& line)
+{
+    m_lines.push_back(std::make_unique<SceneLine>(line));
+    update();
+    return m_lines.back().get();
+}
+
+SceneShape* Surface::addShape(const SceneShape& shape)
+{
+    m_shapes.push_back(std::make_unique<SceneShape>(shape));
+    update();
+    return m_shapes.back().get();
+}
+
+SceneLabel* Surface::addLabel(const QString& caption)
+{
+    auto* label = new SceneLabel(caption, this);
+    label->relayout();
+    label->show();
+    return label;
+}
+
+SceneLabel* Surface::labelAt(QPointF pos, const QWidget* except) const
+{
+    const QRectF area = contentArea();
+    const QPointF logical = toLogical(pos);
+    const QPoint widgetPos = (area.topLeft() + QPointF(logical.x() * area.width() / m_w,
+                                                       logical.y() * area.height() / m_h)).toPoint();
+    for (SceneLabel* l : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
+        if (l != except && l->isVisible() && l->geometry().contains(widgetPos))
+            return l;
+    return nullptr;
+}
+
+void Surface::requestPaint()
+{
+    emit paintRequested();
+}
+
+void Surface::resizeEvent(QResizeEvent*)
+{
+    rebuildImage();
+    for (auto* label : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
+        label->relayout();
+    // A figure that starts afresh at a new size keeps nothing of the old one.
+    const bool afresh = m_repaintsOnResize && isVisible();
+    if (afresh)
+        m_kept.clear();
+    // The drawing is drawn again at the new resolution: a resize loses nothing
+    // and needs no paint event, whatever the window's paint step redraws.
+    if (!afresh && !m_kept.isLost()) {
+        drawAgain();
+        update();
+        return;
+    }
+    // Too much was drawn to keep, or the figure starts afresh: the surface's
+    // paint event draws it. A hidden surface is painted when its window is
+    // shown. A visible one is painted once the whole form is laid out
+    // (DesignForm flushes it), so a paint step that draws on a sibling
+    // surface never draws on an image that is about to be remade.
+    if (isVisible() && !m_paintPending) {
+        m_paintPending = true;
+        QMetaObject::invokeMethod(this, &Surface::flushPendingPaint, Qt::QueuedConnection);
+    }
+}
+
+void Surface::flushPendingPaint()
+{
+    if (!m_paintPending)
+        return;
+    m_paintPending = false;
+    requestPaint();
+}
+
+QPointF Surface::fromWidget(const QPointF& widgetPos) const
+{
+    const QRectF content = contentArea();
+    const QPointF logical((widgetPos.x() - content.left()) * m_w / std::max(1e-9, content.width()),
+                          (widgetPos.y() - content.top()) * m_h / std::max(1e-9, content.height()));
+    return fromLogical(logical);
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) { emit mousePressed(e->buttons(), fromWidget(e->position())); }
+void Surface::mouseMoveEvent(QMouseEvent* e) { emit mouseMoved(e->buttons(), fromWidget(e->position())); }
+void Surface::mouseReleaseEvent(QMouseEvent* e) { emit mouseReleased(e->button(), fromWidget(e->position())); }
+
+} // namespace soravel

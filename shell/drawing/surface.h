@@ -1,0 +1,210 @@
+#pragma once
+// The drawing surface: a rectangle whose *logical* size (inner width and height
+// in pixels) never changes with the window, so every figure is computed once in
+// the surface's own scale and only the final rendering is scaled. Drawing goes
+// into a backing image at physical resolution; retained scene objects (lines,
+// shapes, labels) are painted over it and can move without touching it.
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "shell/drawing/circle_sprites.h"
+#include "shell/drawing/drawing_types.h"
+#include "shell/drawing/kept_drawing.h"
+#include "shell/drawing/scene_label.h"
+#include "shell/forms/design_form.h"
+
+class QPainter;
+class QSvgRenderer;
+
+namespace soravel {
+
+// A bordered surface's sunken edge, each side, in logical pixels.
+inline constexpr int kSurfaceBorderPx = 2;
+
+class Surface : public QWidget, public DeferredPainting {
+    Q_OBJECT
+public:
+    // `twips`: the control's design size; a bordered surface loses 4 pixels
+    // in each direction to its border.
+    explicit Surface(QSizeF twips, bool border = true, QWidget* parent = nullptr);
+    ~Surface() override;
+
+    // Logical inner size in pixels, fixed for the surface's life.
+    int logicalWidth() const { return m_w; }
+    int logicalHeight() const { return m_h; }
+
+    // Scales. y grows downwards in all of them unless height is negative.
+    void setPixelScale();
+    void setTwipScale();
+    void setUserScale(double left, double top, double width, double height);
+    double scaleLeft() const { return m_left; }
+    double scaleTop() const { return m_top; }
+    double scaleWidth() const { return m_sw; }
+    double scaleHeight() const { return m_sh; }
+    QPointF toLogical(QPointF p) const;
+    QPointF fromLogical(QPointF px) const;
+
+    // Drawing state.
+    void setForeColor(const QColor& c) { m_fore = c; }
+    QColor foreColor() const { return m_fore; }
+    void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; }
+    int drawWidth() const { return m_drawWidth; }
+    void setDrawStyle(DrawStyle s) { m_style = s; }
+    void setDrawMode(DrawMode m) { m_mode = m; }
+    DrawMode drawMode() const { return m_mode; }
+    void setFillSolid(bool solid) { m_fillSolid = solid; }
+    bool fillSolid() const { return m_fillSolid; }
+    void setFillColor(const QColor& c) { m_fillColour = c; }
+    QColor fillColor() const { return m_fillColour; }
+    void setBackgroundColor(const QColor& c);
+    QColor backgroundColor() const { return m_background; }
+    // An SVG (resource path) stretched over the whole surface by cls().
+    void setBackgroundPicture(const QString& svgPath);
+    QSvgRenderer* backgroundPicture() const { return m_picture.get(); }
+
+    // Operations (coordinates in the current scale).
+    void cls();
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, const QColor& colour);
+    void box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled);
+    void circle(double x, double y, double radius);
+    void circle(double x, double y, double radius, const QColor& colour);
+    void pset(double x, double y);
+    void pset(double x, double y, const QColor& colour);
+    // Hot path: many dots of one colour in one call (coordinates in the scale).
+    void points(const std::vector<QPointF>& pts, const QColor& colour);
+    void points(const QPointF* pts, size_t count, const QColor& colour);
+    void polyline(const std::vector<QPointF>& pts, const QColor& colour);
+    void text(double x, double y, const QString& text, const QColor& colour, const QFont& designFont);
+
+    // Scene objects, kept and painted over the drawing.
+    SceneLine* addLine(const SceneLine& line = {});
+    SceneShape* addShape(const SceneShape& shape = {});
+    SceneLabel* addLabel(const QString& caption);
+    const std::vector<std::unique_ptr<SceneLine>>& sceneLines() const { return m_lines; }
+    const std::vector<std::unique_ptr<SceneShape>>& sceneShapes() const { return m_shapes; }
+    // The visible label under a point of the scale, if any (`except` aside).
+    SceneLabel* labelAt(QPointF pos, const QWidget* except = nullptr) const;
+    void sceneChanged() { update(); }
+
+    // How many operations the surface keeps to draw again after a resize (all
+    // since the last cls(), XOR twins cancelled); 0 also once it gave up
+    // keeping them (too many), when a resize fires its paint event instead.
+    size_t keptOperations() const { return m_kept.size(); }
+    bool keepsDrawing() const { return !m_kept.isLost(); }
+    const KeptDrawing& kept() const { return m_kept; }
+    // A surface whose figure must start afresh when its size changes (a
+    // flight sent back to its launch point) draws nothing again after a
+    // resize: its paint event fires instead, as when it gave up keeping.
+    void setRepaintsOnResize(bool on) { m_repaintsOnResize = on; }
+    bool repaintsOnResize() const { return m_repaintsOnResize; }
+
+    // Recording, for tests.
+    void setRecording(bool on) { m_recording = on; if (!on) m_ops.clear(); }
+    bool isRecording() const { return m_recording; }
+    const std::vector<SurfaceOp>& operations() const { return m_ops; }
+    // Drawing requests refused because a coordinate was not a number: a fault
+    // of whatever computed them, which the picture alone would hide.
+    // (Infinities are drawn: they are clamped to the largest float.)
+    int refusedNotANumber() const { return m_refusedNaN; }
+    void clearOperations() { m_ops.clear(); }
+
+    // The backing image (physical pixels) and its colour at a logical point.
+    const QImage& image() const
+    {
+        endPainting();
+        return m_image;
+    }
+    QRgb pixelAt(QPointF logical) const;
+    double renderScale() const { return m_renderScale; }
+    // Where the logical area stands inside the widget (after the border), widget pixels.
+    QRectF contentArea() const;
+    // A point of the widget (widget pixels) in the surface's scale.
+    QPointF fromWidget(const QPointF& widgetPos) const;
+
+    // The paint event of this surface, fired by the layer (never by Qt's own painting).
+    void requestPaint();
+    // Runs the paint event a resize left pending (the layer calls it once the
+    // whole form is laid out).
+    void flushPendingPaint() override;
+
+    // Automatic drag delivered by DraggableLabel, in this surface's scale.
+    void deliverDragOver(DraggableLabel* source, QPointF pos) { emit dragOver(source, pos); }
+    void deliverDrop(DraggableLabel* source, QPointF pos) { emit dragDrop(source, pos); }
+
+signals:
+    void paintRequested();
+    void mousePressed(Qt::MouseButtons buttons, QPointF pos);
+    void mouseMoved(Qt::MouseButtons buttons, QPointF pos);
+    void mouseReleased(Qt::MouseButton button, QPointF pos);
+    void dragOver(soravel::DraggableLabel* source, QPointF pos);
+    void dragDrop(soravel::DraggableLabel* source, QPointF pos);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    // A segment, box, circle or text just painted: recorded (for tests) and kept.
+    void keep(KeptOp d, std::initializer_list<QPointF> points);
+    // Keeps `d` with the drawing state it was drawn in.
+    void remember(KeptOp d);
+    void drawAgain();
+    void paintLine(QPointF a, QPointF b, const QColor& colour);
+    void paintBox(QPointF a, QPointF b, const QColor& colour, bool filled);
+    void paintCircle(QPointF c, double r, const QColor& colour, bool filled, const QColor& fill);
+    void paintPolyline(const QPointF* logical, size_t count, const QColor& colour);
+    void paintText(QPointF a, const QString& str, const QColor& colour, const QFont& designFont);
+    void paintDots(const QPointF* logical, size_t count, const QColor& colour);
+
+    QPainter& painter(const QColor& pen, bool filled, const QColor& fill);
+    void endPainting() const;
+    void rebuildImage();
+    double xUnitsToLogical(double r) const;
+    void record(SurfaceOp op);
+    void fillBackground();
+    // Counts a NaN among the coordinates summed in `sum`; true when it is one.
+    bool refusedAsNaN(double sum)
+    {
+        const bool nan = std::isnan(sum);
+        m_refusedNaN += nan ? 1 : 0;
+        return nan;
+    }
+
+    int m_w = 0, m_h = 0;
+    bool m_border = true;
+    double m_left = 0, m_top = 0, m_sw = 1, m_sh = 1;
+    QColor m_fore = Qt::black;
+    QColor m_background = Qt::white;
+    QColor m_fillColour = Qt::black;
+    bool m_fillSolid = false;
+    int m_drawWidth = 1;
+    DrawStyle m_style = DrawStyle::Solid;
+    DrawMode m_mode = DrawMode::Copy;
+    std::unique_ptr<QSvgRenderer> m_picture;
+    QImage m_image;
+    double m_renderScale = 1.0; // physical pixels per logical pixel
+    bool m_recording = false;
+    bool m_paintPending = false;
+    bool m_repaintsOnResize = false;
+    std::vector<SurfaceOp> m_ops;
+    KeptDrawing m_kept;
+    int m_refusedNaN = 0;
+    mutable std::unique_ptr<QPainter> m_painter; // after m_image: closed before it goes
+    std::vector<std::unique_ptr<SceneLine>> m_lines;
+    std::vector<std::unique_ptr<SceneShape>> m_shapes;
+    std::vector<QRect> m_rectScratch;
+    CircleSprites m_circles;
+};
+
+} // namespace soravel

@@ -1,0 +1,240 @@
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+
+#include "shell/core/simd_state.h"
+#include "shell/drawing/surface.h"
+
+// The backing image of a surface: how operations reach its physical pixels
+// (live, and again after a resize), and how it is shown with the border and
+// the scene objects over it.
+
+namespace soravel {
+
+// A painter on the backing image set up from the surface's drawing state:
+// logical-pixel coordinates, no antialiasing (XOR must be exact), copy or XOR.
+QPainter& Surface::painter(const QColor& pen, bool filled, const QColor& fill)
+{
+    // One painter stays open on the backing image across operations (opening
+    // one per line costs more than the line); it is closed before anything
+    // reads or writes the image directly.
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->scale(m_renderScale, m_renderScale);
+    }
+    QPainter& p = *m_painter;
+    p.setCompositionMode(m_mode == DrawMode::Xor ? QPainter::RasterOp_SourceXorDestination
+                                                 : QPainter::CompositionMode_SourceOver);
+    QPen qpen(pen, m_drawWidth);
+    qpen.setStyle(m_style == DrawStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    qpen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    p.setPen(qpen);
+    p.setBrush(filled ? QBrush(fill) : Qt::NoBrush);
+    return p;
+}
+
+void Surface::endPainting() const
+{
+    m_painter.reset();
+}
+
+void Surface::rebuildImage()
+{
+    endPainting();
+    const double dpr = devicePixelRatioF();
+    const QRectF content = contentArea();
+    const double k = content.width() / m_w * dpr;
+    m_renderScale = std::max(0.05, k);
+    const int pw = std::max(1, int(std::lround(m_w * m_renderScale)));
+    const int ph = std::max(1, int(std::lround(m_h * m_renderScale)));
+    if (m_image.width() != pw || m_image.height() != ph)
+        m_image = QImage(pw, ph, QImage::Format_RGB32);
+    fillBackground();
+}
+
+void Surface::fillBackground()
+{
+    endPainting();
+    m_image.fill(m_background);
+    if (m_picture && m_picture->isValid()) {
+        QPainter p(&m_image);
+        m_picture->render(&p, QRectF(0, 0, m_image.width(), m_image.height()));
+    }
+    // Qt's raster code leaves the vector unit in a state that slows the
+    // activities' arithmetic after it ten-fold; every drawing call clears it.
+    cleanSimdState();
+}
+
+QRgb Surface::pixelAt(QPointF logical) const
+{
+    endPainting();
+    const int x = std::clamp(int(std::floor(logical.x() * m_renderScale)), 0, m_image.width() - 1);
+    const int y = std::clamp(int(std::floor(logical.y() * m_renderScale)), 0, m_image.height() - 1);
+    return m_image.pixel(x, y);
+}
+
+void Surface::drawAgain()
+{
+    const int width = m_drawWidth;
+    const DrawStyle style = m_style;
+    const DrawMode mode = m_mode;
+    for (const KeptOp& d : m_kept.operations()) {
+        m_drawWidth = d.width;
+        m_style = d.style;
+        m_mode = d.mode;
+        switch (d.kind) {
+        case SurfaceOp::Line: // a segment, or a polyline with its points in the array
+            if (d.count > 0)
+                paintPolyline(m_kept.pointsOf(d), d.count, d.colour);
+            else
+                paintLine(d.a, d.b, d.colour);
+            break;
+        case SurfaceOp::Box:
+            paintBox(d.a, d.b, d.colour, d.filled);
+            break;
+        case SurfaceOp::Circle:
+            paintCircle(d.a, d.radius, d.colour, d.filled, d.fill);
+            break;
+        case SurfaceOp::Points:
+            paintDots(m_kept.pointsOf(d), d.count, d.colour);
+            break;
+        case SurfaceOp::Text:
+            paintText(d.a, d.text, d.colour, d.font);
+            break;
+        case SurfaceOp::Clear:
+            break;
+        }
+    }
+    m_drawWidth = width;
+    m_style = style;
+    m_mode = mode;
+}
+
+// --- Painting in logical pixels (live and again after a resize) --------------
+
+void Surface::paintLine(QPointF a, QPointF b, const QColor& colour)
+{
+    painter(colour, false, {}).drawLine(a, b);
+    cleanSimdState();
+}
+
+void Surface::paintBox(QPointF a, QPointF b, const QColor& colour, bool filled)
+{
+    painter(colour, filled, colour).drawRect(QRectF(a, b).normalized());
+    cleanSimdState();
+}
+
+void Surface::paintCircle(QPointF c, double r, const QColor& colour, bool filled, const QColor& fill)
+{
+    const CircleSprites::Key key{r, m_drawWidth, m_renderScale, colour.rgb(), fill.rgb(), filled};
+    if (m_mode == DrawMode::Copy && m_style == DrawStyle::Solid &&
+        CircleSprites::suits(key, colour.alpha() == 255, fill.alpha() == 255)) {
+        endPainting();
+        m_circles.stamp(m_image, c, key);
+        return;
+    }
+    painter(colour, filled, fill).drawEllipse(c, r, r);
+    cleanSimdState();
+}
+
+void Surface::paintPolyline(const QPointF* logical, size_t count, const QColor& colour)
+{
+    painter(colour, false, {}).drawPolyline(logical, int(count));
+    cleanSimdState();
+}
+
+void Surface::paintText(QPointF a, const QString& str, const QColor& colour, const QFont& designFont)
+{
+    QPainter& p = painter(colour, false, {});
+    QFont f = designFont;
+    f.setPointSizeF(designFont.pointSizeF() * designFontFactor(this));
+    p.setFont(f);
+    p.drawText(QRectF(a, QSizeF(m_w, m_h)), Qt::AlignLeft | Qt::AlignTop, str);
+    cleanSimdState();
+}
+
+void Surface::paintDots(const QPointF* logical, size_t count, const QColor& colour)
+{
+    // Dots are written straight into the backing image: a square as wide as
+    // the draw width, scaled, snapped to whole physical pixels. This is the
+    // hot path of several animations and needs no painter.
+    endPainting();
+    const QRgb rgb = colour.rgb() & 0x00ffffff;
+    const bool xorMode = m_mode == DrawMode::Xor;
+    const int side = std::max(1, int(std::lround(m_drawWidth * m_renderScale)));
+    const double half = m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0;
+    const int iw = m_image.width();
+    const int ih = m_image.height();
+    const int stride = int(m_image.bytesPerLine() / 4);
+    auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
+    const double hs = half * m_renderScale;
+    for (size_t i = 0; i < count; ++i) {
+        const double fx = logical[i].x() * m_renderScale - hs;
+        const double fy = logical[i].y() * m_renderScale - hs;
+        if (!(fx > -side && fy > -side && fx < iw && fy < ih))
+            continue;
+        const int x0 = std::max(0, int(std::floor(fx)));
+        const int y0 = std::max(0, int(std::floor(fy)));
+        const int x1 = std::min(iw, int(std::floor(fx)) + side);
+        const int y1 = std::min(ih, int(std::floor(fy)) + side);
+        for (int y = y0; y < y1; ++y) {
+            QRgb* row = bits + size_t(y) * stride;
+            if (xorMode)
+                for (int x = x0; x < x1; ++x)
+                    row[x] ^= rgb;
+            else
+                for (int x = x0; x < x1; ++x)
+                    row[x] = 0xff000000u | rgb;
+        }
+    }
+}
+
+void Surface::paintEvent(QPaintEvent*)
+{
+    endPainting();
+    QPainter p(this);
+    const QRectF content = contentArea();
+    if (m_border) {
+        // A sunken edge: only the strips around the content are painted (a
+        // full-size fill per shade would triple the cost at 4K).
+        const double b = content.left();
+        const QRectF outer(rect());
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor light = palette().color(QPalette::Light);
+        p.fillRect(QRectF(0, 0, outer.width(), b), dark);                       // top
+        p.fillRect(QRectF(0, 0, b, outer.height()), dark);                      // left
+        p.fillRect(QRectF(0, outer.height() - b, outer.width(), b), light);     // bottom
+        p.fillRect(QRectF(outer.width() - b, 0, b, outer.height()), light);     // right
+    }
+    QImage shown = m_image;
+    shown.setDevicePixelRatio(devicePixelRatioF());
+    p.drawImage(content.topLeft(), shown);
+
+    // Scene objects, in logical pixels.
+    p.setClipRect(content);
+    p.translate(content.topLeft());
+    p.scale(content.width() / m_w, content.height() / m_h);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto& s : m_shapes) {
+        if (!s->visible)
+            continue;
+        QPen pen(s->border, s->borderWidth);
+        p.setPen(s->borderWidth > 0 ? pen : QPen(Qt::NoPen));
+        p.setBrush(s->filled ? QBrush(s->fill) : Qt::NoBrush);
+        const QRectF r(toLogical(s->rect.topLeft()), toLogical(s->rect.bottomRight()));
+        if (s->kind == SceneShape::Circle)
+            p.drawEllipse(r.normalized());
+        else
+            p.drawRect(r.normalized());
+    }
+    for (const auto& l : m_lines) {
+        if (!l->visible)
+            continue;
+        p.setPen(QPen(l->colour, l->width));
+        p.drawLine(toLogical(l->p1), toLogical(l->p2));
+    }
+}
+
+} // namespace soravel

@@ -1,0 +1,48 @@
+#include "shell/forms/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "shell/forms/design_form.h"
+
+namespace soravel {
+
+void installFontSubstitutions()
+{
+    // Liberation fonts are metric-compatible with the classic Windows faces.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+QFont designFont(const QString& family, double pointSize, bool bold, bool underline)
+{
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    // Unhinted metrics scale linearly, so a caption that fits its design box
+    // at 1x fits it at every scale.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QSizeF autoSizeTwips(const QString& text, const QFont& font)
+{
+    QFont f = font;
+    // Point sizes are for the 96-dpi design screen, whatever this screen says.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    f.setPointSizeF(font.pointSizeF() * 96.0 / (dpi > 0 ? dpi : 96.0));
+    const QFontMetricsF fm(f);
+    double width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = std::max(width, fm.horizontalAdvance(line));
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    return QSizeF(std::ceil(width + 2) * kTwipsPerPixel, std::ceil(fm.height() * lines) * kTwipsPerPixel);
+}
+
+} // namespace soravel

@@ -1,0 +1,61 @@
+#pragma once
+// The home window "Acceuil": the catalogue of activities. It has no load
+// step; the suite ends only from here.
+
+#include <QPointF>
+#include <memory>
+#include <vector>
+
+#include "shell/windows/suite_window.h"
+
+class QLabel;
+
+namespace soravel {
+
+class CatalogueLabel;
+
+struct CatalogueEntry {
+    QString entryName;     // e.g. "Label3"
+    QString caption;
+    QPointF position;      // left, top in twips
+    QSizeF box;            // empty: auto-sized to the caption
+    bool centred = false;
+    bool customPointer = true;
+    QString levelName;     // e.g. "Label11(1)"
+    QString levelCaption;
+    QPointF levelPosition;
+    QString windowName;    // the activity window it opens
+    WindowSlot::Factory make;
+};
+
+class HomeWindow : public SuiteWindow {
+    Q_OBJECT
+public:
+    explicit HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent = nullptr);
+    ~HomeWindow() override;
+
+    const std::vector<CatalogueLabel*>& entryLabels() const { return m_labels; }
+    CatalogueLabel* entryLabel(const QString& entryName) const;
+    // Opens the activity of entry `i` (as a click on it does).
+    SuiteWindow* openEntry(size_t i);
+    WindowSlot& slot(size_t i) { return *m_slots[i]; }
+    SuiteWindow* openAbout();
+    WindowSlot& aboutSlot() { return m_about; }
+    // "&Quitter": asks, and ends the suite on Yes.
+    void requestQuit();
+
+signals:
+    // The suite must end (every window closes, every timer stops).
+    void endRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::vector<CatalogueEntry> m_entries;
+    std::vector<CatalogueLabel*> m_labels;
+    std::vector<std::unique_ptr<WindowSlot>> m_slots;
+    WindowSlot m_about;
+};
+
+} // namespace soravel

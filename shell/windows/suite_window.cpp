@@ -1,0 +1,149 @@
+#include "shell/windows/suite_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "shell/drawing/surface.h"
+
+namespace soravel {
+
+SuiteWindow::SuiteWindow(const QString& objectName, const QString& caption, QSizeF designTwips, QWidget* parent)
+    : QMainWindow(parent, parent ? Qt::Window : Qt::WindowFlags())
+{
+    setObjectName(objectName);
+    // No accessible name of its own: a window's name is its current caption,
+    // which some windows change after their creation.
+    setWindowTitle(caption);
+    m_form = new DesignForm(designTwips, this);
+    m_form->setObjectName(objectName + QStringLiteral("_form"));
+    setCentralWidget(m_form);
+    const QSizeF px = designTwips / kTwipsPerPixel;
+    resize(px.toSize());
+}
+
+void SuiteWindow::resizeEvent(QResizeEvent* event)
+{
+    // The menu bar grows with the design, so a projected window stays legible.
+    // Its scale is taken from the whole window, so that the menu's own height
+    // does not feed back into it.
+    const QSizeF design = m_form->designTwips() / kTwipsPerPixel;
+    const double s = std::max(1.0, std::min(width() / design.width(), height() / design.height()));
+    QFont f = QApplication::font();
+    f.setPointSizeF(f.pointSizeF() * std::floor(s * 4) / 4); // quarter steps: no churn on small changes
+    if (menuBar()->font() != f) {
+        menuBar()->setFont(f);
+        for (QMenu* m : menuBar()->findChildren<QMenu*>())
+            m->setFont(f);
+    }
+    QMainWindow::resizeEvent(event);
+}
+
+void SuiteWindow::requestPaint()
+{
+    paint();
+    for (Surface* s : findChildren<Surface*>())
+        if (s->window() == this)
+            s->requestPaint();
+}
+
+void SuiteWindow::showOverOpener()
+{
+    if (m_opener)
+        setWindowModality(Qt::ApplicationModal);
+    if (m_maximised) {
+        showMaximized();
+    } else if (m_placed) {
+        show(); // as it was left: its size, place and scroll positions
+    } else {
+        m_placed = true;
+        // At design size scaled like the activities (never below 1x), centred.
+        const QScreen* screen = m_opener ? m_opener->screen() : QGuiApplication::primaryScreen();
+        const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const double s = std::max(1.0, std::min(avail.width() / 1024.0, avail.height() / 768.0));
+        const QSizeF design = m_form->designTwips() / kTwipsPerPixel * s;
+        const int menu = menuBar() && !menuBar()->actions().isEmpty() ? menuBar()->sizeHint().height() : 0;
+        resize(design.toSize() + QSize(0, menu));
+        if (m_centred)
+            move(avail.center() - rect().center());
+        show();
+    }
+    raise();
+    activateWindow();
+    requestPaint();
+}
+
+void SuiteWindow::hideToOpener()
+{
+    hide();
+    emit hidden();
+    afterHidden();
+    if (m_opener)
+        m_opener->requestPaint();
+}
+
+Answer SuiteWindow::ask(const QString& text, Buttons buttons, const QString& title)
+{
+    const Answer a = dialogs().message(this, text, buttons, title);
+    if (isVisible())
+        requestPaint();
+    return a;
+}
+
+QString SuiteWindow::askText(const QString& prompt)
+{
+    QString t = dialogs().input(this, prompt);
+    if (isVisible())
+        requestPaint();
+    return t;
+}
+
+void SuiteWindow::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton &&
+        m_defaultButton->isEnabled() && m_defaultButton->isVisible()) {
+        m_defaultButton->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void SuiteWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_discardOnClose)
+        return;
+    // Closing from the title bar discards the window with its state; the
+    // opener becomes usable again and repaints.
+    emit discarded();
+    deleteLater();
+    if (m_opener && m_opener->isVisible())
+        m_opener->requestPaint();
+}
+
+SuiteWindow* WindowSlot::open(SuiteWindow* opener)
+{
+    if (!m_window) {
+        if (!m_make)
+            return nullptr;
+        m_window = m_make(opener);
+        m_window->setOpener(opener);
+        // A discarded window is gone for the slot at once (before its deferred
+        // deletion), so that an opening in between makes a new one.
+        QObject::connect(m_window, &SuiteWindow::discarded, m_window, [this, w = m_window.data()] {
+            if (m_window == w)
+                m_window.clear();
+        });
+        m_window->load();
+    }
+    m_window->showOverOpener();
+    return m_window;
+}
+
+} // namespace soravel

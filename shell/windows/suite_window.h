@@ -1,0 +1,101 @@
+#pragma once
+// A window of the suite: caption, design size, menu bar, a load step run once
+// at creation, an explicit paint event, a default button pressed by Enter,
+// and modality over the window that opened it.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+
+#include "shell/dialogs/dialogs.h"
+#include "shell/forms/design_form.h"
+
+
+namespace soravel {
+
+class SuiteWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    SuiteWindow(const QString& objectName, const QString& caption, QSizeF designTwips, QWidget* parent = nullptr);
+
+    DesignForm* form() const { return m_form; }
+
+    // The window's initialisation, run once when it is created.
+    virtual void load() {}
+
+    // The paint event: the window's own paint step, then every surface's.
+    // Fired by the layer at the first display, each re-showing, the close of
+    // a modal window or message box over it, a closing child's request and a
+    // resize (surfaces only) — never by Qt's own painting.
+    void requestPaint();
+
+    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    QPushButton* defaultButton() const { return m_defaultButton; }
+
+    // Whether the window opens maximised (most do) or at its design size, centred.
+    void setOpensMaximised(bool on) { m_maximised = on; }
+    bool opensMaximised() const { return m_maximised; }
+    // A window at its design size opens centred on the screen, or where the
+    // system puts new windows.
+    void setOpensCentred(bool on) { m_centred = on; }
+
+    SuiteWindow* opener() const { return m_opener; }
+    void setOpener(SuiteWindow* w) { m_opener = w; }
+
+    // Shows this window modally over its opener (every opening after the first
+    // shows it as it was left).
+    void showOverOpener();
+    // Hides this window and asks its opener to repaint (closing a secondary
+    // window, or the accepted closing of an activity).
+    void hideToOpener();
+
+    // A message box over this window; the window repaints when it closes.
+    Answer ask(const QString& text, Buttons buttons, const QString& title);
+    QString askText(const QString& prompt);
+
+    // Whether closing from the title bar discards the window (the default).
+    void setDiscardOnClose(bool on) { m_discardOnClose = on; }
+
+signals:
+    void hidden();
+    void discarded();
+
+protected:
+    virtual void paint() {}
+    // Runs after the window is hidden by hideToOpener and before the opener repaints.
+    virtual void afterHidden() {}
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    DesignForm* m_form;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<SuiteWindow> m_opener;
+    bool m_maximised = true;
+    bool m_centred = true;
+    bool m_placed = false; // a window at design size is sized and placed at its first showing only
+    bool m_discardOnClose = true;
+};
+
+// The place an opener keeps one of the windows it opens: created at the first
+// opening (running its load step), afterwards only shown again; a window
+// closed from its title bar is discarded and made anew next time.
+class WindowSlot {
+public:
+    // Makes the window as a child window of `parent` (the opener).
+    using Factory = std::function<SuiteWindow*(QWidget* parent)>;
+    explicit WindowSlot(Factory make = {}) : m_make(std::move(make)) {}
+    void setFactory(Factory make) { m_make = std::move(make); }
+
+    SuiteWindow* open(SuiteWindow* opener);
+    SuiteWindow* window() const { return m_window; }
+    bool exists() const { return !m_window.isNull(); }
+
+private:
+    Factory m_make;
+    QPointer<SuiteWindow> m_window;
+};
+
+} // namespace soravel
