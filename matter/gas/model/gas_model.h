@@ -5,7 +5,7 @@
 // in a random direction at a random speed set by the bath's temperature.
 // Lengths in twips of the scene (y downwards), speeds in twips per unit of time.
 
-#include <array>
+#include "matter/common/model/molecules.h"
 
 namespace soravel {
 class SharedRandom;
@@ -13,12 +13,8 @@ class SharedRandom;
 
 namespace soravel::gas {
 
-constexpr int kRoom = 1001; // molecules 0 to 1000 fit; 0 to nommol are used
-
-struct GasState {
-    int nommol = 20;
-    double rayon = 60;
-    double dt = 0.2;
+// 21 molecules (0 to 20) in the flask centred at (xc, yc).
+struct GasState : matter::Molecules<1001, 20> { // room for 0 to 1000
     double xc = 5312;
     float yc = 3026;
     double rc = 2516;
@@ -28,8 +24,6 @@ struct GasState {
     double vomax = 3000;
     double vmax = 0;
     double pi = 3.14159; // this value, as the bounces have always used it
-    std::array<double, kRoom> xmolecule{}, ymolecule{}, vxmolecule{};
-    std::array<float, kRoom> vymolecule{};
 };
 
 // A position placed on the wall may lie up to ~1e-12 beyond rc; a molecule is

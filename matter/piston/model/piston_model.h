@@ -6,7 +6,7 @@
 // mass 1) pushes it out against a constant force Fo, with friction k.
 // Lengths in twips of the scene (y downwards), time in units of dt.
 
-#include <array>
+#include "matter/common/model/molecules.h"
 
 namespace soravel {
 class SharedRandom;
@@ -14,12 +14,8 @@ class SharedRandom;
 
 namespace soravel::piston {
 
-constexpr int kRoom = 501; // molecules 0 to 500 fit; 0 to nommol are used
-
-struct PistonState {
-    int nommol = 150;
-    double rayon = 60;
-    double dt = 0.2;
+// 151 molecules (0 to 150) between the walls and the piston.
+struct PistonState : matter::Molecules<501, 150> { // room for 0 to 500
     double tempmax = 100;
     float temperature = 50; // °C
     double vomax = 2500;
@@ -34,8 +30,6 @@ struct PistonState {
     double k = 40;
     double Fo = 25000;
     double deltav = 0; // momentum given to the piston during the tick
-    std::array<double, kRoom> xmolecule{}, ymolecule{}, vxmolecule{};
-    std::array<float, kRoom> vymolecule{};
 };
 
 // The load step for a scene `sceneWidth` twips wide: constants, 50 °C, and the
