@@ -4,8 +4,8 @@
 
 #include "matter/common/model/clock_seed.h"
 #include "matter/common/model/thermal.h"
-#include "matter/common/temperature_control.h"
 #include "shell/builder/form_builder.h"
+#include "shell/core/shared_random.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/timer.h"
@@ -44,27 +44,39 @@ void ThermostattedWindow::buildScene(FormBuilder& b, const QString& name, const 
 
 void ThermostattedWindow::buildTemperatureBar(FormBuilder& b, const QRectF& twips)
 {
-    m_bar = matter::addTemperatureBar(b, twips);
+    m_bar = b.scrollBar({QStringLiteral("températu"), QStringLiteral("Température"), twips}, Qt::Vertical,
+                        {matter::kHottest, matter::kColdest, 1, matter::kTemperatureLargeChange,
+                         matter::kOpeningTemperature});
     connect(m_bar, &ScrollBar::valueChanged, this, &ThermostattedWindow::temperatureChanged);
 }
 
 void ThermostattedWindow::buildTemperatureCaption(FormBuilder& b, QPointF at, const QColor& face)
 {
-    m_caption = matter::addTemperatureCaption(b, at, face);
+    Look look = times(24, true);
+    look.face = face;
+    look.align = Qt::AlignCenter;
+    // Sized on the widest caption either form takes, then given its own.
+    m_caption = b.label({QStringLiteral("temp"),
+                         QString::fromStdString(matter::openingCaption(matter::kHottest)) + QLatin1Char(' '),
+                         {at.x(), at.y(), 0, 0}, look});
+    QFont f = m_caption->font();
+    f.setItalic(true);
+    m_caption->setFont(f);
+    m_caption->setFrameShape(QFrame::Box);
 }
 
 void ThermostattedWindow::load()
 {
-    matter::reseedFromClock();
+    sharedRandom().reseed(matter::secondsSinceMidnight());
     loadModel();
-    matter::showCaption(m_caption, matter::openingCaption(modelTemperature()));
+    m_caption->setText(QString::fromStdString(matter::openingCaption(modelTemperature())));
     showTemperature(m_bar->value());
 }
 
 void ThermostattedWindow::temperatureChanged(int v)
 {
     setModelTemperature(v);
-    matter::showCaption(m_caption, matter::changedCaption(modelTemperature()));
+    m_caption->setText(QString::fromStdString(matter::changedCaption(modelTemperature())));
     showTemperature(v);
 }
 

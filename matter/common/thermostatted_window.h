@@ -52,10 +52,12 @@ protected:
     // corner, in the title-bar text colour, scaled in twips; its paint event
     // calls redraw().
     void buildScene(FormBuilder& b, const QString& name, const QString& accessible, QSizeF size);
-    // The bar at `twips` of the form; its changes call temperatureChanged().
+    // The bar `températu` at `twips` of the form: 100 °C at the top, 1 °C at
+    // the bottom, 50 at opening; its changes call temperatureChanged().
     void buildTemperatureBar(FormBuilder& b, const QRectF& twips);
-    // The caption's box at `at` (twips of the form), `face` behind it
-    // (invalid: transparent).
+    // The caption `temp` in Times New Roman 24 pt bold italic, in a box at
+    // `at` (twips of the form) sized for the widest caption so it never
+    // moves, `face` behind it (invalid: transparent).
     void buildTemperatureCaption(FormBuilder& b, QPointF at, const QColor& face);
 
     // Molecules 0 to `last` at (x[i], y[i]) as discs of `radius` twips,

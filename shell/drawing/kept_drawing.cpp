@@ -17,41 +17,29 @@ QRectF KeptDrawing::reach(const KeptOp& op) const
 {
     if (op.reachKnown)
         return op.reachCache;
+    op.reachKnown = true;
+    // Text: its extent depends on fonts at the replay's size, so it reaches everything.
+    if (op.kind == SurfaceOp::Text || op.kind == SurfaceOp::Clear)
+        return op.reachCache = QRectF();
     QRectF r;
-    switch (op.kind) {
-    case SurfaceOp::Line:
-    case SurfaceOp::Points:
-        if (op.count > 0) {
-            const QPointF* p = pointsOf(op);
-            double left = p[0].x(), right = left, top = p[0].y(), bottom = top;
-            for (uint32_t i = 1; i < op.count; ++i) {
-                left = std::min(left, p[i].x());
-                right = std::max(right, p[i].x());
-                top = std::min(top, p[i].y());
-                bottom = std::max(bottom, p[i].y());
-            }
-            r = QRectF(QPointF(left, top), QPointF(right, bottom));
-        } else {
-            r = QRectF(op.a, op.b).normalized();
-        }
-        break;
-    case SurfaceOp::Box:
-        r = QRectF(op.a, op.b).normalized();
-        break;
-    case SurfaceOp::Circle:
+    if (op.kind == SurfaceOp::Circle) {
         r = QRectF(op.a - QPointF(op.radius, op.radius), op.a + QPointF(op.radius, op.radius));
-        break;
-    case SurfaceOp::Text:  // its extent depends on fonts at the replay's size: it reaches everything
-    case SurfaceOp::Clear:
-        op.reachCache = QRectF();
-        op.reachKnown = true;
-        return op.reachCache;
+    } else if (op.count > 0) { // dots, or a polyline
+        const QPointF* p = pointsOf(op);
+        double left = p[0].x(), right = left, top = p[0].y(), bottom = top;
+        for (uint32_t i = 1; i < op.count; ++i) {
+            left = std::min(left, p[i].x());
+            right = std::max(right, p[i].x());
+            top = std::min(top, p[i].y());
+            bottom = std::max(bottom, p[i].y());
+        }
+        r = QRectF(QPointF(left, top), QPointF(right, bottom));
+    } else { // a segment or a box
+        r = QRectF(op.a, op.b).normalized();
     }
     // A dot of width w covers [p − w/2, p + w/2); a wide pen's round end as far.
     const double pad = op.width + kReachSlack;
-    op.reachCache = r.adjusted(-pad, -pad, pad, pad);
-    op.reachKnown = true;
-    return op.reachCache;
+    return op.reachCache = r.adjusted(-pad, -pad, pad, pad);
 }
 
 std::ptrdiff_t KeptDrawing::twinOf(const KeptOp& op) const

@@ -32,19 +32,19 @@ namespace soravel {
 // drawing state it was drawn in.
 struct KeptOp {
     SurfaceOp::Kind kind = SurfaceOp::Line;
-    QPointF a, b;                  // segment or box ends; circle centre and text position in a
+    QPointF a{}, b{};              // segment or box ends; circle centre and text position in a
     double radius = 0;
-    QColor colour, fill;
+    QColor colour{}, fill{};
     bool filled = false;
     int width = 1;
     DrawStyle style = DrawStyle::Solid;
     DrawMode mode = DrawMode::Copy;
     uint32_t first = 0, count = 0; // dots or polyline points in the shared array (a line with count > 0 is a polyline)
-    QString text;
-    QFont font;
+    QString text{};
+    QFont font{};
     // The operation's reach (KeptDrawing::reach), worked out once when a twin
     // search first crosses it.
-    mutable QRectF reachCache;
+    mutable QRectF reachCache{};
     mutable bool reachKnown = false;
 };
 

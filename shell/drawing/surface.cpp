@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/core/simd_state.h"
-
 namespace soravel {
 
 namespace {
@@ -186,12 +184,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
         !clipSegment(a, b, QRectF(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin)))
         return;
     paintLine(a, b, colour);
-    KeptOp d;
-    d.kind = SurfaceOp::Line;
-    d.a = a;
-    d.b = b;
-    d.colour = colour;
-    keep(std::move(d), {a, b});
+    keep({.kind = SurfaceOp::Line, .a = a, .b = b, .colour = colour}, {a, b});
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, const QColor& colour, bool filled)
@@ -204,14 +197,7 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& colo
     a = QPointF(std::clamp(a.x(), safe.left(), safe.right()), std::clamp(a.y(), safe.top(), safe.bottom()));
     b = QPointF(std::clamp(b.x(), safe.left(), safe.right()), std::clamp(b.y(), safe.top(), safe.bottom()));
     paintBox(a, b, colour, filled);
-    KeptOp d;
-    d.kind = SurfaceOp::Box;
-    d.a = a;
-    d.b = b;
-    d.colour = colour;
-    d.fill = colour;
-    d.filled = filled;
-    keep(std::move(d), {a, b});
+    keep({.kind = SurfaceOp::Box, .a = a, .b = b, .colour = colour, .fill = colour, .filled = filled}, {a, b});
 }
 
 void Surface::circle(double x, double y, double radius) { circle(x, y, radius, m_fore); }
@@ -225,14 +211,9 @@ void Surface::circle(double x, double y, double radius, const QColor& colour)
         c.y() + r < -kMargin || c.y() - r > m_h + kMargin || r > 1e6)
         return;
     paintCircle(c, r, colour, m_fillSolid, m_fillColour);
-    KeptOp d;
-    d.kind = SurfaceOp::Circle;
-    d.a = c;
-    d.radius = r;
-    d.colour = colour;
-    d.fill = m_fillColour;
-    d.filled = m_fillSolid;
-    keep(std::move(d), {c});
+    keep({.kind = SurfaceOp::Circle, .a = c, .radius = r, .colour = colour, .fill = m_fillColour,
+          .filled = m_fillSolid},
+         {c});
 }
 
 void Surface::pset(double x, double y) { pset(x, y, m_fore); }
@@ -277,16 +258,10 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
         op.colour = colour;
         record(std::move(op));
     }
-    if (kept > 0 && !m_kept.isLost()) {
-        KeptOp d;
-        d.kind = SurfaceOp::Points;
-        d.colour = colour;
-        d.first = uint32_t(start);
-        d.count = uint32_t(kept);
-        remember(std::move(d));
-    } else {
+    if (kept > 0 && !m_kept.isLost())
+        remember({.kind = SurfaceOp::Points, .colour = colour, .first = uint32_t(start), .count = uint32_t(kept)});
+    else
         m_kept.dropPointsFrom(start);
-    }
     update();
 }
 
@@ -322,13 +297,8 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
     if (m_kept.isLost()) {
         m_kept.dropPointsFrom(start);
     } else {
-        KeptOp d;
-        d.kind = SurfaceOp::Line;
-        d.a = d.b = QPointF(-1e300, -1e300); // not a segment: its points are in the array
-        d.colour = colour;
-        d.first = uint32_t(start);
-        d.count = uint32_t(pts.size());
-        remember(std::move(d));
+        // A line whose points are in the array: a polyline, not a segment.
+        remember({.kind = SurfaceOp::Line, .colour = colour, .first = uint32_t(start), .count = uint32_t(pts.size())});
     }
     update();
 }
@@ -339,13 +309,7 @@ void Surface::text(double x, double y, const QString& str, const QColor& colour,
     if (refusedAsNaN(a.x() + a.y()))
         return;
     paintText(a, str, colour, designFont);
-    KeptOp d;
-    d.kind = SurfaceOp::Text;
-    d.a = a;
-    d.colour = colour;
-    d.text = str;
-    d.font = designFont;
-    keep(std::move(d), {a});
+    keep({.kind = SurfaceOp::Text, .a = a, .colour = colour, .text = str, .font = designFont}, {a});
 }
 
 SceneLine* Surface::addLine(const SceneLine& line)

@@ -203,7 +203,6 @@ private:
     mutable std::unique_ptr<QPainter> m_painter; // after m_image: closed before it goes
     std::vector<std::unique_ptr<SceneLine>> m_lines;
     std::vector<std::unique_ptr<SceneShape>> m_shapes;
-    std::vector<QRect> m_rectScratch;
     CircleSprites m_circles;
 };
 

@@ -1,14 +1,14 @@
+// The backing image of a surface: how operations reach its physical pixels
+// (live, and again after a resize), and how it is shown with the border and
+// the scene objects over it.
+#include "shell/drawing/surface.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 
 #include "shell/core/simd_state.h"
-#include "shell/drawing/surface.h"
-
-// The backing image of a surface: how operations reach its physical pixels
-// (live, and again after a resize), and how it is shown with the border and
-// the scene objects over it.
 
 namespace soravel {
 
