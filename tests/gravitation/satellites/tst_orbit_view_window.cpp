@@ -7,6 +7,23 @@
 using namespace soravel;
 using namespace soravel::satellites_test;
 
+namespace {
+
+// Pixels of two images of one size that differ (RGB only).
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            n += (ra[x] & 0xffffff) != (rb[x] & 0xffffff) ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
 class TestOrbitViewWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -156,6 +173,58 @@ private slots:
         o.tick(kNear.pas);
         checkDisc(circles(s)[0], last, s.logicalWidth() / 100.0);
         checkDisc(circles(s)[1], o.pixel(s, kNear.radiiAcross), s.logicalWidth() / 100.0);
+    }
+
+
+    // A repaint at a new size (the Earth, the stars, the disc at the launch
+    // point) is the picture a scene opened at that size paints, whatever
+    // was drawn at the old size; back at the old size it is the old picture.
+    void repaintAfterResize_data()
+    {
+        QTest::addColumn<bool>("near");
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("second");
+        const QSize design(1016, 711), uhd(3840, 2160);
+        QTest::newRow("near, design then 4K") << true << design << uhd;
+        QTest::newRow("far, design then 4K") << false << design << uhd;
+        QTest::newRow("near, 4K then design") << true << uhd << design;
+        QTest::newRow("far, design then 1500 x 1000") << false << design << QSize(1500, 1000);
+    }
+    void repaintAfterResize()
+    {
+        QFETCH(bool, near);
+        QFETCH(QSize, first);
+        QFETCH(QSize, second);
+        const SceneRow& row = near ? kNear : kFar;
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(row);
+        Surface& s = Fixture::surface(scene);
+        scene->resize(first);
+        Fixture::settle();
+        scene->requestPaint();
+        const QImage atFirst = s.image();
+        Fixture::button(scene, QStringLiteral("Action"))->click();
+        for (int i = 0; i < 5; ++i)
+            Fixture::timer(scene)->fire();
+        Fixture::button(scene, QStringLiteral("Action"))->click(); // stopped: no tick of its own from here
+        scene->resize(second);
+        Fixture::settle();
+        scene->requestPaint();
+        SatelliteSceneWindow fresh(near ? satellites::Scene::Near : satellites::Scene::Far);
+        fresh.load();
+        fresh.showNormal();
+        fresh.resize(second);
+        Fixture::settle();
+        fresh.requestPaint();
+        QVERIFY(s.image().size() != atFirst.size());
+        QCOMPARE(s.image().size(), Fixture::surface(&fresh).image().size());
+        QCOMPARE(differingPixels(s.image(), Fixture::surface(&fresh).image()), 0);
+
+        scene->resize(first);
+        Fixture::settle();
+        scene->requestPaint();
+        QCOMPARE(s.image().size(), atFirst.size());
+        QCOMPARE(differingPixels(s.image(), atFirst), 0);
     }
 
 
