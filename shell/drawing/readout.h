@@ -13,9 +13,10 @@ class Readout : public SceneLabel {
     Q_OBJECT
 public:
     Readout(Surface* surface, const QString& name, const QString& accessible = {});
-    // Shows `caption` with its left at x (or its right at x when it would
-    // pass the surface's right edge) and its bottom at `bottom`, in the
-    // surface's scale.
+    // Shows `caption` in its box with the box's bottom edge at `bottom` and
+    // its left edge at x, or its right edge at x when it would pass the
+    // surface's right edge (x and bottom in the surface's scale). Near the
+    // top, where the box would be cut, it hangs under the pointer instead.
     void showAt(const QString& caption, double x, double bottom);
 };
 

@@ -14,6 +14,13 @@ SceneLabel::SceneLabel(const QString& text, QWidget* surface) : DraggableLabel(t
 {
     setDraggable(false);
     m_designFont = font();
+    // The font inherited from the surface is the surface's laid-out font: a
+    // label made after its window was scaled takes the design size back.
+    if (auto* container = surface ? dynamic_cast<DesignContainer*>(surface->parentWidget()) : nullptr) {
+        const double layoutScale = container->designLayout().scale();
+        if (layoutScale > 0 && layoutScale != 1.0)
+            m_designFont.setPointSizeF(m_designFont.pointSizeF() / layoutScale);
+    }
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     measure();
 }

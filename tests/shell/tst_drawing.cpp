@@ -1,7 +1,7 @@
 // What a surface puts on its image and in its record, where the activities'
 // drawings depend on it: radii in x units under a scale that is not the same
 // both ways, wide dots centred on their point, read-outs kept inside the
-// surface at its right edge.
+// surface and beside the pointer at every edge and scale.
 #include <QTest>
 
 #include "shell/drawing/readout.h"
@@ -81,31 +81,59 @@ private slots:
         QCOMPARE(right - left + 1, int(3 * k));
     }
 
-    void readoutStaysInside_data()
+    void readoutBoxBesideThePointer_data()
     {
-        QTest::addColumn<double>("x");
-        QTest::addColumn<bool>("flipped");
-        QTest::newRow("left half: its left at the pointer") << 200.0 << false;
-        QTest::newRow("at the right edge: its right at the pointer") << 990.0 << true;
+        // The pointer in logical pixels of the 997 x 341 surface; where the
+        // box must stand: its right edge at the pointer (else its left), and
+        // under the pointer (else its bottom edge on the pointer's row).
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPointF>("pointer");
+        QTest::addColumn<bool>("toTheLeft");
+        QTest::addColumn<bool>("below");
+        for (double scale : {1.0, 2.0}) {
+            const QByteArray at = scale == 1.0 ? " at 1x" : " at 2x";
+            QTest::newRow("middle" + at) << scale << QPointF(400, 170) << false << false;
+            QTest::newRow("left edge" + at) << scale << QPointF(2, 170) << false << false;
+            QTest::newRow("right edge" + at) << scale << QPointF(995, 170) << true << false;
+            QTest::newRow("bottom edge" + at) << scale << QPointF(400, 339) << false << false;
+            QTest::newRow("top edge" + at) << scale << QPointF(400, 2) << false << true;
+            QTest::newRow("top right corner" + at) << scale << QPointF(995, 2) << true << true;
+        }
     }
-    void readoutStaysInside()
+    void readoutBoxBesideThePointer()
     {
-        // Under a user scale (metres, y up): the read-out's bottom at the given
-        // height, its left at x, or its right at x when it would pass the edge.
-        QFETCH(double, x);
-        QFETCH(bool, flipped);
-        Fixture f(1.0);
+        // Under a user scale (metres, y up). The box is the bordered widget as
+        // drawn, not its caption: it must touch the pointer, never cover it,
+        // and stay whole inside the surface.
+        QFETCH(double, scale);
+        QFETCH(QPointF, pointer);
+        QFETCH(bool, toTheLeft);
+        QFETCH(bool, below);
+        Fixture f(scale);
         Surface& s = *f.surface;
         s.setUserScale(-1, 0.2, 2, -0.4);
         auto* r = new Readout(&s, QStringLiteral("curseur"));
-        const double X = -1 + x * 2 / 997;
-        r->showAt(QStringLiteral(" x = -.25 m    y =  .01 m"), X, 0.05);
-        const QSizeF size = r->designSize();
-        QVERIFY(size.width() > 0.1 && size.height() < 0); // y up: a label's height counts downwards
+        const QPointF metres(-1 + pointer.x() * 2 / 997, 0.2 - pointer.y() * 0.4 / 341);
+        r->showAt(QStringLiteral(" x = -.25 m    y =  .01 m"), metres.x(), metres.y());
         QVERIFY(r->isVisible());
-        QVERIFY(std::abs(r->position().x() - (flipped ? X - size.width() : X)) < 1e-12);
-        QVERIFY(std::abs(r->position().y() - (0.05 - size.height())) < 1e-12);
-        QVERIFY(r->position().x() + size.width() <= 1 + 1e-12);
+
+        const QRectF area = s.contentArea();
+        QCOMPARE(area.width(), 997 * scale);
+        const QPointF px = area.topLeft() + pointer * scale; // the pointer on the widget
+        const QRect box = r->geometry();
+        QVERIFY2(box.width() > r->fontMetrics().horizontalAdvance(r->text()), "the box holds its caption");
+        // The box grows with the scale like its caption: frame and indent are
+        // a few pixels, not a second scale factor.
+        const double captionPx = std::abs(r->designSize().height()) * 341 / 0.4;
+        QVERIFY(box.height() / scale >= captionPx && box.height() / scale <= captionPx + 8);
+        const double horizontal = toTheLeft ? box.left() + box.width() - px.x() : box.left() - px.x();
+        const double vertical = below ? box.top() - px.y() : box.top() + box.height() - px.y();
+        QVERIFY2(std::abs(horizontal) <= 1, qPrintable(QStringLiteral("box %1,%2 %3x%4, pointer %5,%6")
+                                                           .arg(box.x()).arg(box.y()).arg(box.width())
+                                                           .arg(box.height()).arg(px.x()).arg(px.y())));
+        QVERIFY(std::abs(vertical) <= 1);
+        QVERIFY(!QRectF(box).adjusted(1, 1, -1, -1).contains(px)); // the point read stays in sight
+        QVERIFY(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(box)));
     }
 };
 

@@ -255,8 +255,8 @@ private slots:
     }
 
     // The read-out at the edges and in the middle: its exact text, its place
-    // (left at the pointer, or right at it near the right edge; bottom at the
-    // pointer) and its look.
+    // (its box's left edge at the pointer, or its right edge near the right
+    // edge of the sum; its bottom edge at the pointer) and its look.
     void timeReadout_data()
     {
         QTest::addColumn<double>("fraction");
@@ -281,10 +281,14 @@ private slots:
         SceneLabel* r = f.readout();
         QVERIFY(!r->isHidden());
         QCOMPARE(r->text(), text);
+        // The bordered box as drawn, against the pointer in the widget's pixels.
         const double x = std::clamp(at.x(), 0.0, W);
-        const QSizeF size = r->designSize();
-        QCOMPARE(r->position().x(), rightAtPointer ? x - size.width() : x);
-        QCOMPARE(r->position().y(), H / 2 - size.height());
+        const QRectF area = f.sum->contentArea();
+        const QPointF pointer(area.left() + x / W * area.width(), area.top() + area.height() / 2);
+        const QRect box = r->geometry();
+        QVERIFY(std::abs((rightAtPointer ? box.left() + box.width() : box.left()) - pointer.x()) <= 1);
+        QVERIFY(std::abs(box.top() + box.height() - pointer.y()) <= 1);
+        QVERIFY(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(box)));
         QCOMPARE(r->palette().color(QPalette::Window), r->palette().color(QPalette::Base));
         QVERIFY(r->alignment() & Qt::AlignHCenter);
         QVERIFY(f.sum->operations().empty()); // a press draws nothing
