@@ -132,15 +132,20 @@ void FigureRenderer::renderKept(QPainter& p, double kx, double ky, Target target
     p.save();
     p.scale(kx, ky); // logical pixels from here on
     PathRun run(p);
+    const QRgb background = s.backgroundColor().rgb();
     for (const KeptOp& d : s.kept().operations()) {
         const bool xorMode = d.mode == DrawMode::Xor;
-        if (xorMode && target == Target::Vector)
-            continue; // moving figures: no XOR in SVG
+        // An SVG has no XOR: a moving figure (what is left of XOR drawing once
+        // its erasures cancelled) is drawn plainly, in the colour it shows over
+        // the surface's background (colour bits XOR background bits).
+        const bool plainXor = xorMode && target == Target::Vector;
+        const QColor colour = plainXor ? QColor::fromRgb(d.colour.rgb() ^ background ^ 0xff000000u) : d.colour;
+        const QColor fill = plainXor ? QColor::fromRgb(d.fill.rgb() ^ background ^ 0xff000000u) : d.fill;
         const QPointF* points = s.kept().pointsOf(d);
-        const QPen pen = surfacePen(d.colour, d.width, d.style);
+        const QPen pen = surfacePen(colour, d.width, d.style);
         if (target == Target::Vector && (d.kind == SurfaceOp::Line || d.kind == SurfaceOp::Points)) {
             if (d.kind == SurfaceOp::Points) {
-                QPainterPath& path = run.fill(d.colour);
+                QPainterPath& path = run.fill(colour);
                 for (uint32_t i = 0; i < d.count; ++i)
                     path.addRect(dotRect(points[i], d.width));
             } else {
@@ -157,10 +162,11 @@ void FigureRenderer::renderKept(QPainter& p, double kx, double ky, Target target
         run.flush();
         // XOR stays exact (no antialiasing), as on screen; the rest is smoothed
         // for print, except dots, which stay crisp squares.
-        p.setCompositionMode(xorMode ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
-        p.setRenderHint(QPainter::Antialiasing, !xorMode && d.kind != SurfaceOp::Points);
+        const bool rasterXor = xorMode && !plainXor;
+        p.setCompositionMode(rasterXor ? QPainter::RasterOp_SourceXorDestination : QPainter::CompositionMode_SourceOver);
+        p.setRenderHint(QPainter::Antialiasing, !rasterXor && d.kind != SurfaceOp::Points);
         p.setPen(pen);
-        p.setBrush(d.filled ? QBrush(d.fill) : QBrush(Qt::NoBrush));
+        p.setBrush(d.filled ? QBrush(fill) : QBrush(Qt::NoBrush));
         switch (d.kind) {
         case SurfaceOp::Line:
             if (d.count > 0)
@@ -169,7 +175,7 @@ void FigureRenderer::renderKept(QPainter& p, double kx, double ky, Target target
                 p.drawLine(d.a, d.b);
             break;
         case SurfaceOp::Box:
-            p.setBrush(d.filled ? QBrush(d.colour) : QBrush(Qt::NoBrush));
+            p.setBrush(d.filled ? QBrush(colour) : QBrush(Qt::NoBrush));
             p.drawRect(QRectF(d.a, d.b).normalized());
             break;
         case SurfaceOp::Circle:
@@ -177,7 +183,7 @@ void FigureRenderer::renderKept(QPainter& p, double kx, double ky, Target target
             break;
         case SurfaceOp::Points:
             for (uint32_t i = 0; i < d.count; ++i)
-                p.fillRect(dotRect(points[i], d.width), d.colour);
+                p.fillRect(dotRect(points[i], d.width), colour);
             break;
         case SurfaceOp::Text: {
             // Laid out at the figure's own size (not scaled from the screen's),

@@ -25,7 +25,8 @@ public:
 
     // Raster: an image, antialiased, with XOR-drawn figures as on screen.
     // Vector: SVG, where XOR has no meaning, so XOR-drawn (moving) figures are
-    // left out, and runs of lines or dots of one colour become one path each.
+    // drawn plainly where they stand, in the colour they show over the
+    // background, and runs of lines or dots of one colour become one path each.
     enum class Target { Raster, Vector };
 
     // The figure's size at `width` pixels wide, in the surface's proportions.

@@ -153,8 +153,9 @@ private slots:
         QVERIFY(uniform(FigureRenderer(bare).image(100), Qt::white));
     }
 
-    // A figure XOR-drawn and erased leaves nothing; one still shown is in the
-    // image as on screen and left out of the SVG.
+    // A figure XOR-drawn and erased leaves nothing; a moving figure (erased
+    // where it was, a trail dot set, drawn where it is) is in the image as on
+    // screen, and in the SVG as a plain shape of the colour the screen shows.
     void xorFigures()
     {
         Fixture f;
@@ -163,15 +164,35 @@ private slots:
         s.setDrawMode(DrawMode::Xor);
         s.line(100, 0, 100, 100, QColor(255, 255, 255));
         s.line(100, 0, 100, 100, QColor(255, 255, 255)); // erased
-        s.circle(40, 50, 5, kRed);
+        s.setFillSolid(true);
+        s.setFillColor(kRed);
+        s.circle(40, 30, 5, kRed);
+        s.circle(40, 30, 5, kRed); // moved on: erased here...
+        s.setDrawMode(DrawMode::Copy);
+        s.pset(40, 30, kGreen); // ...leaving its trail...
+        s.setDrawMode(DrawMode::Xor);
+        s.circle(150, 70, 5, kRed); // ...and drawn there
+        const QColor shown(kPaper.rgb() ^ (kRed.rgb() & 0xffffffu));
         const QImage image = FigureRenderer(s).image(2000);
         QCOMPARE(at(image, {100, 20}, 10), kPaper);
-        QCOMPARE(at(image, {40, 45}, 10), QColor(kPaper.rgb() ^ (kRed.rgb() & 0xffffffu)));
-        const auto svg = readSvg(FigureRenderer(s).svg());
+        QCOMPARE(at(image, {152, 72}, 10), shown);
+        QCOMPARE(at(image, {42, 32}, 10), kPaper);
+
+        const QByteArray svgText = FigureRenderer(s).svg();
+        const auto svg = readSvg(svgText);
         QVERIFY(svg.valid);
         QCOMPARE(svg.strokedIn(kBlue).size(), size_t(1));
-        for (const auto& p : svg.paths)
-            QVERIFY(p.stroke != kRed);
+        QSvgRenderer renderer(svgText);
+        QImage drawn(400, 200, QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        QPainter p(&drawn);
+        renderer.render(&p);
+        p.end();
+        QCOMPARE(at(drawn, {152, 72}, 2), shown); // the disc where it stands, filled
+        QCOMPARE(at(drawn, {150, 66}, 2), shown); // its radius, 5 px: in at 4 px, out at 7
+        QCOMPARE(at(drawn, {150, 63}, 2), kPaper);
+        QCOMPARE(at(drawn, {43, 33}, 2), kPaper); // nothing where it was
+        QCOMPARE(at(drawn, {100, 20}, 2), kPaper); // nor of the erased line
     }
 
     // Runs of segments in one look become one path each, every segment a

@@ -2,6 +2,10 @@
 // opening, the speed's scroll bar, "FEU" and "STOP", falls and orbits drawn
 // tick by tick against the conic stepped here, the white trail, the force
 // arrow and its marks.
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "shell/drawing/figure_renderer.h"
 #include "tests/gravitation/free_fall/free_fall_fixture.h"
 
 using namespace soravel;
@@ -175,6 +179,35 @@ private slots:
             QCOMPARE(s.pixelAt(p), background.pixel(int(p.x() * k), int(p.y() * k)));
         }
         QCOMPARE(s.pixelAt(stopped) & 0xffffff, 0xffffffu);
+    }
+
+    // The figure exported as SVG shows the projectile (drawn in XOR on
+    // screen) where the screen shows it, in the screen's colour, and nothing
+    // of it where it was.
+    void svgFigureHasTheProjectile()
+    {
+        Fixture f;
+        f.star()->setEnabled(false);
+        Surface& s = f.launch(1500);
+        Flight path(speedAt(1500), 6e24 * 6.67e-11);
+        for (int i = 0; i < 30; ++i) {
+            path.tick();
+            f.flight()->fire();
+        }
+        const QPointF now = path.pixel() + QPointF(2.5, 0); // on the disc, beside the trail dot under it
+        QVERIFY(QLineF(now, kLaunch).length() > 20);
+        QCOMPARE(QColor(s.pixelAt(now)), kRed);
+        QSvgRenderer svg(FigureRenderer(s).svg());
+        QVERIFY(svg.isValid());
+        QImage drawn(s.logicalWidth(), s.logicalHeight(), QImage::Format_RGB32);
+        drawn.fill(Qt::gray);
+        QPainter p(&drawn);
+        svg.render(&p);
+        p.end();
+        QCOMPARE(drawn.pixelColor(now.toPoint()), kRed);
+        const QPoint wasAt = (kLaunch + QPointF(3, 3)).toPoint(); // beside its first trail dot
+        QCOMPARE(drawn.pixelColor(wasAt), QColor(s.pixelAt(wasAt)));
+        QVERIFY(drawn.pixelColor(wasAt) != kRed);
     }
 
     void trailStaysWhite_data()
