@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace soravel {
@@ -51,6 +53,72 @@ int SuiteStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     default:
         return base;
     }
+}
+
+double SuiteStyle::contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor SuiteStyle::fadedCaption(const QColor& text, const QColor& face, double ratio)
+{
+    auto mix = [&](double t) {
+        return QColor::fromRgbF(float(text.redF() + (face.redF() - text.redF()) * t),
+                                float(text.greenF() + (face.greenF() - text.greenF()) * t),
+                                float(text.blueF() + (face.blueF() - text.blueF()) * t));
+    };
+    if (contrast(text, face) <= ratio)
+        return text;
+    // The contrast falls as the mix moves towards the face: bisect for the
+    // furthest mix that keeps `ratio`.
+    double keeps = 0, loses = 1;
+    for (int i = 0; i < 24; ++i) {
+        const double t = (keeps + loses) / 2;
+        (contrast(mix(t), face) >= ratio ? keeps : loses) = t;
+    }
+    return mix(keeps);
+}
+
+void SuiteStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                              const QString& text, QPalette::ColorRole textRole) const
+{
+    if (enabled || textRole == QPalette::NoRole) {
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+        return;
+    }
+    const QPalette::ColorRole face = textRole == QPalette::ButtonText ? QPalette::Button
+                                   : textRole == QPalette::Text       ? QPalette::Base
+                                                                      : QPalette::Window;
+    QPalette faded = pal;
+    faded.setColor(pal.currentColorGroup(), textRole,
+                   fadedCaption(pal.color(QPalette::Active, textRole), pal.color(QPalette::Disabled, face)));
+    // Drawn as enabled text in the faded colour: no etching, no dithering.
+    QProxyStyle::drawItemText(painter, rect, flags, faded, true, text, textRole);
+}
+
+void SuiteStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                    const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider) ||
+        !(bar->state & State_Enabled)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // Everything but the thumb as the platform draws it, then the thumb alone
+    // with a mid-grey face.
+    QStyleOptionSlider rest = *bar;
+    rest.subControls &= ~SC_ScrollBarSlider;
+    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+    QStyleOptionSlider thumb = *bar;
+    thumb.subControls = SC_ScrollBarSlider;
+    thumb.palette.setColor(QPalette::Button, thumbColour());
+    QProxyStyle::drawComplexControl(control, &thumb, painter, widget);
 }
 
 void installSuiteStyle()

@@ -16,6 +16,24 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // A disabled caption is faded towards its face, not to a light grey: it
+    // looks disabled and still reads from the back of a class.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    // A scroll bar's thumb in a mid grey that stands out from its groove at
+    // any scale; its arrows and groove keep the platform's look.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
+    // The colour a disabled caption of colour `text` takes on `face`: as far
+    // towards the face as a contrast of `ratio` (WCAG) allows; `text` itself
+    // when it has less than that already.
+    static QColor fadedCaption(const QColor& text, const QColor& face, double ratio = kDisabledContrast);
+    // The WCAG contrast ratio of two colours (1 to 21).
+    static double contrast(const QColor& a, const QColor& b);
+    static constexpr double kDisabledContrast = 7.0;
+    // The thumb's face (its darker end; the style lightens the other).
+    static QColor thumbColour() { return QColor(0x6a, 0x6a, 0x6a); }
 
     // The scale the layout gave `widget` (1 at design size, or when not laid out).
     static double scaleOf(const QWidget* widget);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,6 +195,99 @@ QStringList faintBoxes(QWidget* window)
     return out;
 }
 
+// Scroll-bar thumbs must stand out from their grooves (3:1, as any part of a
+// control a user must find), on the pixels drawn: the thumb's face a quarter
+// along it (clear of its grip), the groove in the middle of its larger part.
+QStringList faintThumbs(QWidget* window)
+{
+    QStringList out;
+    for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        if (bar->window() != window || !bar->isVisibleTo(window) || !bar->isEnabled() || bar->maximum() == bar->minimum())
+            continue;
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_All;
+        opt.orientation = bar->orientation();
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        opt.upsideDown = bar->invertedAppearance();
+        if (bar->orientation() == Qt::Horizontal)
+            opt.state |= QStyle::State_Horizontal;
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, bar);
+        const QRect sub = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubPage, bar);
+        if (sub.width() * sub.height() > groove.width() * groove.height())
+            groove = sub;
+        if (thumb.isEmpty() || groove.width() < 3 || groove.height() < 3)
+            continue;
+        const QImage image = bar->grab().toImage();
+        const double k = image.width() / double(bar->width()); // device pixels per widget pixel
+        const bool across = bar->orientation() == Qt::Horizontal;
+        const QPointF onThumb = across ? QPointF(thumb.left() + thumb.width() / 4.0, thumb.center().y())
+                                       : QPointF(thumb.center().x(), thumb.top() + thumb.height() / 4.0);
+        const QColor face = image.pixelColor((onThumb * k).toPoint());
+        const QColor track = image.pixelColor((QPointF(groove.center()) * k).toPoint());
+        const double c = contrast(face, track);
+        if (c < 3)
+            out << QStringLiteral("%1 thumb %2 on groove %3: contrast %4")
+                       .arg(bar->objectName(), face.name(), track.name())
+                       .arg(c, 0, 'f', 2);
+    }
+    return out;
+}
+
+// A disabled button must look disabled and still be read: its caption's
+// inkiest pixel against its face (the colour most of it shows), 4.5:1.
+QStringList faintDisabledCaptions(QWidget* window)
+{
+    QStringList out;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->window() != window || !b->isVisibleTo(window) || b->isEnabled() || strip(b->text()).trimmed().isEmpty())
+            continue;
+        const QImage image = b->grab().toImage();
+        // The caption's part: a button less its frame; a tick box or a radio
+        // button less its indicator.
+        QRect caption = b->rect().adjusted(3, 3, -3, -3);
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        if (qobject_cast<QCheckBox*>(b))
+            caption = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
+        else if (qobject_cast<QRadioButton*>(b))
+            caption = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+        const double k = image.width() / double(b->width());
+        caption = QRectF(caption.x() * k, caption.y() * k, caption.width() * k, caption.height() * k)
+                      .toAlignedRect()
+                      .intersected(image.rect());
+        if (caption.isEmpty())
+            continue;
+        // The face: the commonest colour along the caption part's edges (a
+        // large caption covers much of its middle).
+        QHash<QRgb, int> ring;
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            for (int y : {caption.top(), caption.bottom()})
+                ++ring[image.pixel(x, y) | 0xff000000u];
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x : {caption.left(), caption.right()})
+                ++ring[image.pixel(x, y) | 0xff000000u];
+        const QRgb face = std::max_element(ring.keyValueBegin(), ring.keyValueEnd(),
+                                           [](auto a, auto b) { return a.second < b.second; })->first;
+        double inkiest = 1;
+        for (int y = caption.top(); y <= caption.bottom(); ++y)
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                inkiest = std::max(inkiest, contrast(QColor(image.pixel(x, y)), QColor(face)));
+        if (inkiest < 4.5)
+            out << QStringLiteral("%1 \"%2\" disabled: caption at contrast %3 on %4")
+                       .arg(b->objectName(), strip(b->text()))
+                       .arg(inkiest, 0, 'f', 2)
+                       .arg(QColor(face).name());
+    }
+    return out;
+}
+
 // The share of a surface's pixels that differ from its background.
 double ink(const Surface& s)
 {
@@ -275,6 +369,19 @@ private slots:
             for (QWidget* c : checked)
                 for (const QString& m : misfits(c) + unscaledIndicators(c, base) + faintBoxes(c))
                     faults << c->objectName() + QStringLiteral(": ") + m;
+            // Contrasts on the pixels drawn: thumbs at the smallest and largest
+            // sizes; disabled captions at the largest, where strokes are
+            // several pixels wide (at 1016 x 691 a "-" is one antialiased
+            // pixel high and shows half its colour, enabled or not; the
+            // colour is the same at every size).
+            if (size.width() == 1016 || size.width() == 3840)
+                for (QWidget* c : checked)
+                    for (const QString& m : faintThumbs(c))
+                        faults << c->objectName() + QStringLiteral(": ") + m;
+            if (size.width() == 3840)
+                for (QWidget* c : checked)
+                    for (const QString& m : faintDisabledCaptions(c))
+                        faults << c->objectName() + QStringLiteral(": ") + m;
             for (QWidget* c : checked)
                 if (c != &home)
                     c->hide();
