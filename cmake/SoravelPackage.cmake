@@ -1,7 +1,8 @@
 # Installing the suite like any desktop program, and its Debian package:
-#   cmake --build DIR --target soravel --target soravel_icons && cd DIR && cpack -G DEB
-# (scripts/package does this in its own Release build). The package installs
-# under /usr: the binary, the menu entry, the icons and the metainfo.
+#   cmake --build DIR --target soravel --target soravel_icons --target soravel_docs && cd DIR && cpack -G DEB
+# (scripts/package does this in its own hardened Release build). The package
+# installs under /usr: the binary, the menu entry, the icons, the metainfo,
+# the manual page, the changelog and the copyright.
 
 # The date of the release named by the project's version, for the metainfo.
 set(SORAVEL_RELEASE_DATE 2026-12-13)
