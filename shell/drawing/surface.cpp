@@ -114,10 +114,13 @@ void Surface::setBackgroundColor(const QColor& c)
 
 void Surface::setBackgroundPicture(const QString& svgPath)
 {
-    if (svgPath.isEmpty())
+    if (svgPath.isEmpty()) {
         m_picture.reset();
-    else
+        m_backdrop = QImage();
+    } else {
         m_picture = std::make_unique<QSvgRenderer>(svgPath);
+    }
+    ++m_pictureSerial;
 }
 
 void Surface::record(SurfaceOp op)

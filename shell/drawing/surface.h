@@ -172,6 +172,8 @@ private:
     void rebuildImage();
     double xUnitsToLogical(double r) const;
     void record(SurfaceOp op);
+    // The background colour and picture over the whole backing image: copied
+    // from m_backdrop, drawn again only when what it shows changed.
     void fillBackground();
     // Counts a NaN among the coordinates summed in `sum`; true when it is one.
     bool refusedAsNaN(double sum)
@@ -192,7 +194,18 @@ private:
     DrawStyle m_style = DrawStyle::Solid;
     DrawMode m_mode = DrawMode::Copy;
     std::unique_ptr<QSvgRenderer> m_picture;
+    // Bumped at every setBackgroundPicture(): a new renderer may take the
+    // address of the one it replaces.
+    quint64 m_pictureSerial = 0;
     QImage m_image;
+    // The background colour with the picture rendered over it, as big as the
+    // backing image (a picture renders several times slower than a copy at
+    // 4K). Only a surface with a picture has one; the key is all that changes
+    // its pixels: the backing image's size (logical size x render scale x
+    // device pixel ratio), the colour and the picture.
+    QImage m_backdrop;
+    QColor m_backdropColour;
+    quint64 m_backdropPicture = 0;
     double m_renderScale = 1.0; // physical pixels per logical pixel
     bool m_recording = false;
     bool m_paintPending = false;

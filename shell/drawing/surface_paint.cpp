@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "shell/core/simd_state.h"
 
@@ -57,11 +58,25 @@ void Surface::rebuildImage()
 void Surface::fillBackground()
 {
     endPainting();
-    m_image.fill(m_background);
-    if (m_picture && m_picture->isValid()) {
-        QPainter p(&m_image);
-        m_picture->render(&p, QRectF(0, 0, m_image.width(), m_image.height()));
+    if (!m_picture || !m_picture->isValid()) {
+        m_backdrop = QImage(); // a plain fill is as cheap as a copy: nothing kept
+        m_image.fill(m_background);
+        cleanSimdState();
+        return;
     }
+    if (m_backdrop.size() != m_image.size() || m_backdrop.format() != m_image.format() ||
+        m_backdropColour != m_background || m_backdropPicture != m_pictureSerial) {
+        if (m_backdrop.size() != m_image.size() || m_backdrop.format() != m_image.format())
+            m_backdrop = QImage(m_image.size(), m_image.format());
+        m_backdrop.fill(m_background);
+        QPainter p(&m_backdrop);
+        m_picture->render(&p, QRectF(0, 0, m_backdrop.width(), m_backdrop.height()));
+        m_backdropColour = m_background;
+        m_backdropPicture = m_pictureSerial;
+    }
+    // Into the backing image's own buffer (same size and format, so same
+    // stride): no allocation, hence no fresh pages to fault in at each clear.
+    std::memcpy(m_image.bits(), m_backdrop.constBits(), size_t(m_backdrop.sizeInBytes()));
     // Qt's raster code leaves the vector unit in a state that slows the
     // activities' arithmetic after it ten-fold; every drawing call clears it.
     cleanSimdState();

@@ -1,7 +1,9 @@
 // The drawing surface: logical size, scales, XOR, fills, batched points,
 // recording, scene objects and the explicit paint event.
+#include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "shell/drawing/circle_sprites.h"
@@ -273,6 +275,66 @@ private slots:
         s.setBackgroundColor(QColor(0, 128, 0));
         s.cls();
         QCOMPARE(QColor(s.pixelAt({50, 50})), QColor(0, 128, 0));
+    }
+
+    // The background is kept drawn between clears: whatever changes it (its
+    // colour, its picture, the surface's size) shows at the next clear.
+    void backgroundChangesShowAtTheNextClear()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // A disc on the left half, a disc on the right half: round edges,
+        // whose smoothed pixels differ when a picture is stretched.
+        const auto picture = [&dir](const QString& name, int cx, const char* colour) {
+            const QString path = dir.filePath(name);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            file.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
+                                      "<circle cx='%1' cy='50' r='20' fill='%2'/></svg>")
+                           .arg(cx)
+                           .arg(QLatin1String(colour))
+                           .toUtf8());
+            return path;
+        };
+        const QString left = picture(QStringLiteral("left.svg"), 25, "#0000ff");
+        const QString right = picture(QStringLiteral("right.svg"), 75, "#ff0000");
+        QVERIFY(!left.isEmpty() && !right.isEmpty());
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        const QPointF leftDisc(s.logicalWidth() * 0.25, s.logicalHeight() * 0.5);
+        const QPointF rightDisc(s.logicalWidth() * 0.75, s.logicalHeight() * 0.5);
+        s.setBackgroundPicture(left);
+        s.cls();
+        QCOMPARE(QColor(s.pixelAt(leftDisc)), QColor(Qt::blue));
+        QCOMPARE(QColor(s.pixelAt(rightDisc)), QColor(Qt::white));
+        s.setBackgroundColor(QColor(0, 128, 0));
+        s.cls();
+        QCOMPARE(QColor(s.pixelAt(leftDisc)), QColor(Qt::blue));
+        QCOMPARE(QColor(s.pixelAt(rightDisc)), QColor(0, 128, 0));
+        s.setBackgroundPicture(right);
+        s.cls();
+        QCOMPARE(QColor(s.pixelAt(leftDisc)), QColor(0, 128, 0));
+        QCOMPARE(QColor(s.pixelAt(rightDisc)), QColor(Qt::red));
+        s.line(0, 10, 100, 10, Qt::black); // a clear wipes the drawing, not the picture
+        s.cls();
+        QCOMPARE(QColor(s.pixelAt({50, 10})), QColor(0, 128, 0));
+        QCOMPARE(QColor(s.pixelAt(rightDisc)), QColor(Qt::red));
+        // At twice the size the picture is drawn sharp again, as on a
+        // surface that was that size from the start.
+        const QSize twice = f.form.size() * 2;
+        f.form.resize(twice);
+        Fixture fresh(1.0);
+        fresh.form.resize(twice);
+        fresh.surface->setBackgroundColor(QColor(0, 128, 0));
+        fresh.surface->setBackgroundPicture(right);
+        fresh.surface->cls();
+        s.cls();
+        QCOMPARE(s.image().size(), fresh.surface->image().size());
+        QVERIFY(s.image() == fresh.surface->image());
+        s.setBackgroundPicture(QString());
+        s.cls();
+        QCOMPARE(QColor(s.pixelAt(rightDisc)), QColor(0, 128, 0));
     }
 
     void sceneObjectsLeaveTheDrawing()
