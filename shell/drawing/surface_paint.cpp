@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "shell/core/simd_state.h"
+#include "shell/forms/suite_style.h"
 
 namespace soravel {
 
@@ -250,6 +251,26 @@ void Surface::paintEvent(QPaintEvent*)
         p.setPen(QPen(l->colour, l->width));
         p.drawLine(toLogical(l->p1), toLogical(l->p2));
     }
+
+    // The keyboard focus's mark, over the edge and whatever reaches it, in
+    // widget pixels.
+    if (hasFocus()) {
+        p.resetTransform();
+        p.setClipping(false);
+        SuiteStyle::drawFocusMark(&p, QRectF(rect()), palette(), designScaleOf(this));
+    }
+}
+
+void Surface::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void Surface::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 } // namespace soravel

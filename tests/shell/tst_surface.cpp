@@ -370,6 +370,46 @@ private slots:
         QCOMPARE(QColor(shown.pixel((area.topLeft() + QPointF(310, 110)).toPoint())), QColor(Qt::red));
     }
 
+    // A surface with the keyboard focus wears the focus mark over its edge,
+    // as wide as its scale makes it; without the focus its edge is its own.
+    void focusMark_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("design size") << 1.0;
+        QTest::newRow("twice") << 2.0;
+    }
+    void focusMark()
+    {
+        QFETCH(double, scale);
+        Fixture f(scale);
+        Surface& s = *f.surface;
+        s.setFocusPolicy(Qt::StrongFocus);
+        f.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        const QColor mark = s.palette().color(QPalette::Active, QPalette::Highlight);
+        const int width = int(2 * scale); // the mark's width, widget pixels
+        // The depths from the edge, in the middle of each side, that the mark covers.
+        const auto marked = [&s](const QImage& shown, int depth) {
+            const int w = shown.width(), h = shown.height();
+            const QColor c = s.palette().color(QPalette::Active, QPalette::Highlight);
+            return QColor(shown.pixel(w / 2, depth)) == c && QColor(shown.pixel(depth, h / 2)) == c &&
+                QColor(shown.pixel(w / 2, h - 1 - depth)) == c && QColor(shown.pixel(w - 1 - depth, h / 2)) == c;
+        };
+        s.clearFocus(); // the window's activation gave it to its only focusable widget
+        QVERIFY(!s.hasFocus());
+        const QImage unfocused = s.grab().toImage();
+        QVERIFY(!marked(unfocused, 0));
+        s.setFocus();
+        QVERIFY(s.hasFocus());
+        const QImage focused = s.grab().toImage();
+        QCOMPARE(QColor(focused.pixel(focused.width() / 2, 0)), mark);
+        QVERIFY(marked(focused, 0));
+        QVERIFY(marked(focused, width - 1));
+        QVERIFY(!marked(focused, width));
+        s.clearFocus();
+        QVERIFY(!marked(s.grab().toImage(), 0));
+    }
+
     // A resize draws everything again at the new resolution and fires no
     // paint event: nothing a window drew is lost, whatever its paint step does.
     void resizeKeepsTheDrawing()
