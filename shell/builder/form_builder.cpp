@@ -1,12 +1,15 @@
 #include "shell/builder/form_builder.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/forms/caption_text.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/design_form.h"
@@ -65,7 +68,17 @@ void FormBuilder::setUp(QWidget* w, const Control& c, bool setAccessible)
 {
     w->setObjectName(c.name);
     w->setFont(fontOf(c.look));
-    if (setAccessible) {
+    if (qobject_cast<QAbstractButton*>(w)) {
+        // A button is heard by its caption, as it changes (Qt reads it and
+        // announces each change), its purpose as its description. A caption
+        // of signs alone ("+", "<") says nothing: the purpose leads its name.
+        const QString caption = withoutAccessKey(c.caption).simplified();
+        const bool words = std::any_of(caption.cbegin(), caption.cend(), [](QChar ch) { return ch.isLetter(); });
+        if (!words && !c.accessible.isEmpty())
+            w->setAccessibleName(heardName(c.accessible, caption));
+        else if (!c.accessible.isEmpty() && c.accessible != caption)
+            w->setAccessibleDescription(c.accessible);
+    } else if (setAccessible) {
         const QString name = c.accessible.isEmpty() ? withoutAccessKey(c.caption).simplified() : c.accessible;
         if (!name.isEmpty())
             w->setAccessibleName(name);

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSaveFile>
 #include <cmath>
@@ -99,7 +101,28 @@ FigureActions* FigureActions::addContextMenu(Surface* surface)
         if (button == Qt::RightButton)
             menu->popup(QCursor::pos());
     });
+    // From the keyboard: Tab reaches the surface, and the Menu key or
+    // Shift+F10 opens the menu over its middle.
+    surface->setFocusPolicy(Qt::StrongFocus);
+    surface->installEventFilter(actions);
     return actions;
+}
+
+bool FigureActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_menu || watched != m_surface.data())
+        return false;
+    bool open = false;
+    if (event->type() == QEvent::ContextMenu)
+        open = static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+    else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        open = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+    }
+    if (!open)
+        return false;
+    m_menu->popup(m_surface->mapToGlobal(m_surface->rect().center()));
+    return true;
 }
 
 void FigureActions::copy()

@@ -36,6 +36,9 @@ public:
     // The context menu, when the entries are in one.
     QMenu* contextMenu() const { return m_menu; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Object names: "copierfigure_Tableau", "exporterfigure_Tableau", "menufigure_Tableau".
     static QString copyName(const Surface* surface);
     static QString exportName(const Surface* surface);

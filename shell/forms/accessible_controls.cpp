@@ -6,11 +6,25 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
+#include <QTextDocumentFragment>
+
+#include "shell/forms/caption_text.h"
 #include <utility>
 
 namespace soravel {
+
+QString heardName(const QString& what, const QString& shown)
+{
+    const QString name = what.simplified();
+    if (shown.isEmpty() || name.contains(shown))
+        return name.isEmpty() ? shown : name;
+    if (name.isEmpty())
+        return shown;
+    return name + QStringLiteral(" : ") + shown;
+}
 
 namespace {
 
@@ -226,12 +240,128 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// What a label shows, as plain text: rich text without its tags, a caption
+// without its "&" (the access key's mark).
+QString shownText(const QLabel* label)
+{
+    const QString text = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
+    return label->buddy() ? withoutAccessKey(text).simplified() : text.simplified();
+}
+
+// A label heard as it is seen: its name is what it shows or, when the label
+// is given a name of what it is ("Temps sous le pointeur"), that name and
+// what it shows ("Temps sous le pointeur : t = .5 s"), read when asked, so a
+// figure that changes at every tick raises no event (Qt's label announces a
+// change only when it has no name of its own). The shown text is also its
+// Text interface.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            // A figure whose unit the window shows elsewhere (a graduation)
+            // is heard with it: "Graduation des x : -1 m".
+            const QString unit = label()->property(kHeardUnit).toString();
+            const QString shown = shownText(label());
+            return heardName(label()->accessibleName(),
+                             unit.isEmpty() || shown.isEmpty() ? shown : shown + QLatin1Char(' ') + unit);
+        }
+        if (t == QAccessible::Value)
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto rels = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->buddy())
+            if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(label()->buddy()))
+                rels.append({buddy, QAccessible::Labelled});
+        return rels;
+    }
+
+    // Read-only text: what the label shows.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shownText(label()).mid(start, end - start); }
+    int characterCount() const override { return int(shownText(label()).size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        std::tie(*start, *end) = segment(shownText(label()), offset, boundary);
+        return text(*start, *end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        const auto here = segment(shownText(label()), offset, boundary);
+        if (here.first <= 0) {
+            *start = *end = 0;
+            return {};
+        }
+        return textAtOffset(here.first - 1, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        const auto here = segment(shownText(label()), offset, boundary);
+        if (here.second >= characterCount()) {
+            *start = *end = characterCount();
+            return {};
+        }
+        return textAtOffset(here.second, boundary, start, end);
+    }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+};
+
+// Qt's standard dialogs (files, messages, input) keep Qt's own accessible
+// controls and names; the suite's interfaces are for the suite's windows.
+bool inSuiteWindow(const QObject* object)
+{
+    const auto* w = qobject_cast<const QWidget*>(object);
+    return w && !w->window()->inherits("QFileDialog") && !w->window()->inherits("QMessageBox") &&
+           !w->window()->inherits("QInputDialog") && !w->window()->inherits("QColorDialog") &&
+           !w->window()->inherits("QFontDialog");
+}
+
 QAccessibleInterface* controlFactory(const QString&, QObject* object)
 {
+    if (!inSuiteWindow(object))
+        return nullptr;
     if (auto* box = qobject_cast<QLineEdit*>(object))
         return new TextBoxAccessible(box);
     if (auto* list = qobject_cast<QComboBox*>(object))
         return new ListAccessible(list);
+    if (auto* label = qobject_cast<QLabel*>(object))
+        return new LabelAccessible(label);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/forms/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -19,6 +20,8 @@ QPushButton* makeColouredButton(const QString& caption, const QString& name, con
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
     setTracking(false);
+    // Tab reaches it and the arrow keys move it, as the mouse does.
+    setFocusPolicy(Qt::StrongFocus);
     // Keys move the slider the way their arrows point: Up towards the top of
     // a vertical bar, Left towards the left of a horizontal one.
     setInvertedControls(orientation == Qt::Vertical);
@@ -68,6 +71,16 @@ void ScrollBar::wheelEvent(QWheelEvent* event)
 Slider::Slider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent)
 {
     setTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Slider::keyPressEvent(QKeyEvent* event)
+{
+    // A key has no release: the value a key sets is read at once.
+    const int before = value();
+    QSlider::keyPressEvent(event);
+    if (value() != before)
+        emit released(value());
 }
 
 void Slider::mouseReleaseEvent(QMouseEvent* event)

@@ -32,9 +32,10 @@ private:
 };
 
 // A slider read on mouse release (tracking off).
-// Its value is read when the mouse button pressed on it is released:
-// windows act on `released`. Keys and clicks in the groove move the handle
-// but change nothing until a mouse button is released over the slider.
+// Its value is read when the mouse button pressed on it is released, or at
+// once when a key moves it (a key has no release): windows act on
+// `released`. Clicks in the groove move the handle but change nothing until
+// a mouse button is released over the slider.
 class Slider : public QSlider {
     Q_OBJECT
 public:
@@ -45,6 +46,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace soravel

@@ -1,6 +1,7 @@
 #include "shell/forms/suite_style.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QWidget>
@@ -108,17 +109,33 @@ void SuiteStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
     if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider) ||
         !(bar->state & State_Enabled)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
+    } else {
+        // Everything but the thumb as the platform draws it, then the thumb
+        // alone with a mid-grey face.
+        QStyleOptionSlider rest = *bar;
+        rest.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+        QStyleOptionSlider thumb = *bar;
+        thumb.subControls = SC_ScrollBarSlider;
+        thumb.palette.setColor(QPalette::Button, thumbColour());
+        QProxyStyle::drawComplexControl(control, &thumb, painter, widget);
     }
-    // Everything but the thumb as the platform draws it, then the thumb alone
-    // with a mid-grey face.
-    QStyleOptionSlider rest = *bar;
-    rest.subControls &= ~SC_ScrollBarSlider;
-    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
-    QStyleOptionSlider thumb = *bar;
-    thumb.subControls = SC_ScrollBarSlider;
-    thumb.palette.setColor(QPalette::Button, thumbColour());
-    QProxyStyle::drawComplexControl(control, &thumb, painter, widget);
+    if ((control == CC_ScrollBar || control == CC_Slider) && (option->state & State_HasFocus))
+        drawFocusMark(painter, option->rect, option->palette, scaleOf(widget));
+}
+
+void SuiteStyle::drawFocusMark(QPainter* painter, const QRectF& rect, const QPalette& palette, double scale)
+{
+    // The platform marks a focused scroll bar faintly or not at all: a frame
+    // in the selection colour, as wide as the control's scale (2 px at design
+    // size), inside the control.
+    const double width = 2 * std::max(1.0, scale);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(palette.color(QPalette::Active, QPalette::Highlight), width));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter->restore();
 }
 
 void installSuiteStyle()

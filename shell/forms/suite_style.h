@@ -21,7 +21,8 @@ public:
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
     // A scroll bar's thumb in a mid grey that stands out from its groove at
-    // any scale; its arrows and groove keep the platform's look.
+    // any scale; its arrows and groove keep the platform's look. A focused
+    // scroll bar or slider carries the focus mark.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
 
@@ -32,6 +33,9 @@ public:
     // The WCAG contrast ratio of two colours (1 to 21).
     static double contrast(const QColor& a, const QColor& b);
     static constexpr double kDisabledContrast = 7.0;
+    // The keyboard focus's mark on a control that Qt's style leaves unmarked
+    // (scroll bars, sliders, surfaces): a frame of width 2 x `scale` px.
+    static void drawFocusMark(QPainter* painter, const QRectF& rect, const QPalette& palette, double scale);
     // The thumb's face (its darker end; the style lightens the other).
     static QColor thumbColour() { return QColor(0x6a, 0x6a, 0x6a); }
 

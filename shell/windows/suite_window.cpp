@@ -8,8 +8,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "shell/drawing/surface.h"
+#include "shell/forms/keyboard.h"
 
 namespace soravel {
 
@@ -25,6 +27,46 @@ SuiteWindow::SuiteWindow(const QString& objectName, const QString& caption, QSiz
     setCentralWidget(m_form);
     const QSizeF px = designTwips / kTwipsPerPixel;
     resize(px.toSize());
+
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this, this, &SuiteWindow::enterMenuBar);
+    menuKey->setObjectName(QStringLiteral("toucheF10"));
+    auto* present = new QShortcut(QKeySequence(Qt::Key_F11), this, this, &SuiteWindow::togglePresentation);
+    present->setObjectName(QStringLiteral("toucheF11"));
+}
+
+void SuiteWindow::togglePresentation()
+{
+    if (isFullScreen()) {
+        if (m_shownBeforePresenting == Qt::WindowMaximized)
+            showMaximized();
+        else
+            showNormal();
+    } else {
+        m_shownBeforePresenting = isMaximized() ? Qt::WindowMaximized : Qt::WindowNoState;
+        showFullScreen();
+    }
+}
+
+void SuiteWindow::enterMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    if (!bar || bar->actions().isEmpty())
+        return;
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            bar->setFocus(Qt::MenuBarFocusReason);
+            bar->setActiveAction(a);
+            return;
+        }
+}
+
+void SuiteWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Controls made since the last showing (a scheme's elements) take their
+    // places in the reading order too.
+    setReadingTabOrder(this);
+    focusFirstControl(this);
 }
 
 void SuiteWindow::resizeEvent(QResizeEvent* event)
@@ -105,6 +147,11 @@ QString SuiteWindow::askText(const QString& prompt)
 
 void SuiteWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        togglePresentation();
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton &&
         m_defaultButton->isEnabled() && m_defaultButton->isVisible()) {
         m_defaultButton->click();

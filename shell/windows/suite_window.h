@@ -1,7 +1,9 @@
 #pragma once
 // A window of the suite: caption, design size, menu bar, a load step run once
 // at creation, an explicit paint event, a default button pressed by Enter,
-// and modality over the window that opened it.
+// and modality over the window that opened it. From the keyboard: Tab in
+// reading order from the first control, focused at the opening; F10 to the
+// menu bar; F11 full screen (presentation), F11 or Escape back.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -54,6 +56,13 @@ public:
     Answer ask(const QString& text, Buttons buttons, const QString& title);
     QString askText(const QString& prompt);
 
+    // Full screen for a projector, and back to how the window was.
+    void togglePresentation();
+    bool presenting() const { return isFullScreen(); }
+    // F10: the menu bar's first entry highlighted, the arrows and Enter take
+    // it from there (Escape gives the focus back).
+    void enterMenuBar();
+
     // Whether closing from the title bar discards the window (the default).
     void setDiscardOnClose(bool on) { m_discardOnClose = on; }
 
@@ -67,6 +76,7 @@ protected:
     virtual void afterHidden() {}
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -77,6 +87,7 @@ private:
     bool m_centred = true;
     bool m_placed = false; // a window at design size is sized and placed at its first showing only
     bool m_discardOnClose = true;
+    Qt::WindowState m_shownBeforePresenting = Qt::WindowNoState;
 };
 
 // The place an opener keeps one of the windows it opens: created at the first

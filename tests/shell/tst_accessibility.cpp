@@ -1,15 +1,27 @@
-// Every visible control of every window has an accessible name, so screen
-// readers and automated clients can find and drive it.
+// What a listener and a keyboard user get of every window of the suite: every
+// visible text (caption, read-out, graduation, legend, box, list, menu entry)
+// can be read back from the accessibility interface, in every state the
+// activities demonstrate; names are never blank, bare numbers or clashes;
+// every control a user acts on is reached with Tab from the control focused
+// at the opening; F10 reaches the menu bar, F11 and Escape the full screen.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <set>
 
 #include "app/catalogue.h"
+#include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
 #include "waves/progressive/progressive_window.h"
 
@@ -17,40 +29,96 @@ using namespace soravel;
 
 namespace {
 
-int g_checked = 0;
-
-QStringList unnamedControls(QWidget* window)
+QString plain(const QString& caption)
 {
-    QStringList missing;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                             qobject_cast<QAbstractSlider*>(w) || qobject_cast<QComboBox*>(w) ||
-                             qobject_cast<Surface*>(w);
-        if (!control || !w->isVisibleTo(window) || qobject_cast<QComboBox*>(w->parentWidget()))
-            continue;
-        ++g_checked;
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
-            missing << w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) +
-                           QStringLiteral(")");
-    }
-    return missing;
+    QString t = caption;
+    if (Qt::mightBeRichText(t))
+        t = QTextDocumentFragment::fromHtml(t).toPlainText();
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return t.simplified();
 }
 
-// Names that clash within a window, are blank, or are digits alone (a
-// number says nothing of what it is), over every visible named object a
-// client can reach: controls, labels, frames and surfaces.
-QStringList badNames(QWidget* window)
+// Everything a client can read of an object: name, value, description, and
+// the whole of its Text interface.
+QString heard(QAccessibleInterface* a)
 {
-    QStringList bad;
-    QMap<QString, QString> owner; // name -> first object holding it
-    static const QRegularExpression digitsOnly(QStringLiteral("^[\\s\\d.,+-]*$"));
+    QString all = a->text(QAccessible::Name) + QLatin1Char('\n') + a->text(QAccessible::Value) + QLatin1Char('\n') +
+                  a->text(QAccessible::Description);
+    if (QAccessibleTextInterface* t = a->textInterface())
+        all += QLatin1Char('\n') + t->text(0, t->characterCount());
+    return all.simplified();
+}
+
+struct Census {
+    int texts = 0, heardTexts = 0;
+    QStringList unheard, badNames, unreachable;
+};
+
+bool showing(const QWidget* w, const QWidget* window)
+{
+    return w->window() == window && w->isVisibleTo(window);
+}
+
+// The visible texts of `window` and whether each is heard.
+void listen(QWidget* window, Census& c)
+{
+    auto check = [&](QWidget* w, const QString& shown) {
+        if (shown.isEmpty())
+            return;
+        ++c.texts;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (a && heard(a).contains(shown))
+            ++c.heardTexts;
+        else
+            c.unheard << QStringLiteral("%1/%2 shows \"%3\", heard \"%4\"")
+                             .arg(window->objectName(), w->objectName(), shown, a ? heard(a) : QString());
+    };
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || qobject_cast<QComboBox*>(w->parentWidget()))
+        if (!showing(w, window) || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
-        // A label tied to its control ("m" beside a box) is found through that relation.
-        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+        if (auto* l = qobject_cast<QLabel*>(w))
+            check(l, plain(l->text()));
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            check(b, plain(b->text()));
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            check(e, e->text().simplified());
+        else if (auto* list = qobject_cast<QComboBox*>(w))
+            check(list, list->currentText().simplified());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            check(g, plain(g->title()));
+    }
+    // The menu bar's entries, through the menu bar's accessible children.
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget()) {
+        QMenuBar* bar = main->menuBar();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(bar);
+        QStringList entries;
+        for (int i = 0; a && i < a->childCount(); ++i)
+            entries << a->child(i)->text(QAccessible::Name);
+        for (QAction* act : bar->actions()) {
+            if (!act->isVisible() || act->isSeparator())
+                continue;
+            ++c.texts;
+            if (entries.contains(plain(act->text())) || entries.contains(act->text()))
+                ++c.heardTexts;
+            else
+                c.unheard << window->objectName() + QStringLiteral(" menu entry \"") + act->text() + QLatin1Char('"');
+        }
+    }
+}
+
+// Names that are blank, digits alone (a number says nothing of what it is)
+// or heard twice (name and description both) in one window.
+void checkNames(QWidget* window, Census& c)
+{
+    static const QRegularExpression digitsOnly(QStringLiteral("^[\\s\\d.,+-]*$"));
+    std::set<QString> seen;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!showing(w, window) || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && (label->buddy() || plain(label->text()).isEmpty()))
+            continue; // a label tied to its control is heard through it; an empty one is nothing
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (!a)
             continue;
@@ -70,26 +138,98 @@ QStringList badNames(QWidget* window)
                 continue;
         }
         const QString name = a->text(QAccessible::Name);
-        const QString who = w->objectName() + QStringLiteral(" \"") + name + QStringLiteral("\"");
+        const QString who = window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" \"") + name +
+                            QLatin1Char('"');
         if (digitsOnly.match(name).hasMatch())
-            bad << who + QStringLiteral(" (blank or digits)");
-        else if (owner.contains(name))
-            bad << who + QStringLiteral(" (also ") + owner[name] + QStringLiteral(")");
-        else
-            owner[name] = w->objectName();
+            c.badNames << who + QStringLiteral(" (blank or digits)");
+        else if (!seen.insert(name + QLatin1Char('|') + a->text(QAccessible::Description)).second)
+            c.badNames << who + QStringLiteral(" (heard twice)");
     }
-    return bad;
 }
 
-// Read-outs appear only while the pointer measures; their caption changes
-// at every move, so they need a name of their own.
-QStringList unnamedReadouts(QWidget* window)
+bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+
+// A control a user acts on: it must take the focus from Tab.
+bool actedOn(QWidget* w)
 {
-    QStringList missing;
-    for (QLabel* l : window->findChildren<QLabel*>())
-        if (l->property("soravelReadout").toBool() && l->accessibleName().trimmed().isEmpty())
-            missing << l->objectName();
-    return missing;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (auto* s = qobject_cast<Surface*>(w))
+        return s->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    return qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QComboBox*>(w);
+}
+
+// Tab from the control focused at the opening, round the whole window: every
+// enabled control a user acts on is visited.
+void tabRound(QWidget* window, Census& c)
+{
+    std::vector<QWidget*> wanted;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!showing(w, window) || !w->isEnabled() || qobject_cast<QComboBox*>(w->parentWidget()) ||
+            qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+            continue;
+        if (actedOn(w) && !takesTab(w))
+            c.unreachable << window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" (no Tab)");
+        else if (takesTab(w) && !w->focusProxy())
+            wanted.push_back(w);
+    }
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QWidget* first = QApplication::focusWidget();
+    if (!wanted.empty() && (!first || first->window() != window)) {
+        c.unreachable << window->objectName() + QStringLiteral(": nothing focused at the opening");
+        return;
+    }
+    std::set<QWidget*> visited;
+    for (size_t i = 0; i < 2 * wanted.size() + 2 && QApplication::focusWidget(); ++i) {
+        visited.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* w : wanted)
+        if (!visited.count(w))
+            c.unreachable << window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" (Tab never lands)");
+}
+
+// Every window the suite shows: the home window, About, each activity (in
+// its load state, then in each state it demonstrates) and the windows they
+// open. `visit` sees each one shown and active.
+void everyWindow(const std::function<void(QWidget*)>& visit)
+{
+    HomeWindow home(catalogueEntries());
+    home.show();
+    visit(&home);
+    SuiteWindow* about = home.openAbout();
+    visit(about);
+    about->hide();
+    const auto& all = activities();
+    for (size_t i = 0; i < home.entryLabels().size(); ++i) {
+        auto look = [&](SuiteWindow* w) {
+            visit(w);
+            for (SuiteWindow* opened : w->findChildren<SuiteWindow*>())
+                if (opened->isVisible())
+                    visit(opened);
+        };
+        SuiteWindow* w = home.openEntry(i);
+        look(w);
+        if (auto* wave = qobject_cast<ProgressiveWaveWindow*>(w)) {
+            wave->openOptions();
+            visit(wave->optionsDialog());
+            wave->optionsDialog()->hide();
+        }
+        for (SuiteWindow* d : w->findChildren<SuiteWindow*>())
+            d->hide();
+        w->hide();
+        const Activity* a = activity(w->objectName());
+        for (size_t d = 0; a && d < a->demos.size() && i < all.size(); ++d) {
+            SuiteWindow* shown = home.openEntry(i);
+            a->demos[d].run(shown);
+            QCoreApplication::processEvents();
+            look(shown);
+            for (SuiteWindow* opened : shown->findChildren<SuiteWindow*>())
+                opened->hide();
+            shown->hide();
+        }
+    }
 }
 
 } // namespace
@@ -99,31 +239,88 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() { prepareApplication(); }
 
-    void everyControlIsNamed()
+    void everyTextHeardEveryControlReached()
     {
+        ScriptedDialogs script;
+        Census c;
+        int windows = 0;
+        everyWindow([&](QWidget* w) {
+            ++windows;
+            listen(w, c);
+            checkNames(w, c);
+            tabRound(w, c);
+        });
+        qInfo("%d windows and states: %d of %d visible texts heard", windows, c.heardTexts, c.texts);
+        QVERIFY(windows > 30);
+        for (const QString& line : c.unheard + c.badNames + c.unreachable)
+            qInfo("%s", qPrintable(line));
+        QVERIFY2(c.unheard.isEmpty(), qPrintable(c.unheard.join(QLatin1Char('\n'))));
+        QVERIFY2(c.badNames.isEmpty(), qPrintable(c.badNames.join(QLatin1Char('\n'))));
+        QVERIFY2(c.unreachable.isEmpty(), qPrintable(c.unreachable.join(QLatin1Char('\n'))));
+    }
+
+    // A read-out says what it measures and the measure, as it changes, with
+    // no event per change; a button says its caption as it changes, its
+    // purpose in its description.
+    void readoutsAndChangingCaptions()
+    {
+        Surface s(QSizeF(3000, 1500));
+        s.resize(200, 100);
+        auto* r = new Readout(&s, QStringLiteral("curseur"), QStringLiteral("Temps sous le pointeur"));
+        r->showAt(QStringLiteral(" t = .5 s"), 10, 50);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Temps sous le pointeur : t = .5 s"));
+        r->showAt(QStringLiteral(" t = 1.25 s"), 10, 50);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Temps sous le pointeur : t = 1.25 s"));
+        QVERIFY(a->textInterface());
+        QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), QStringLiteral("t = 1.25 s"));
+
         ScriptedDialogs script;
         HomeWindow home(catalogueEntries());
         home.show();
-        QVERIFY2(unnamedControls(&home).isEmpty(), qPrintable(unnamedControls(&home).join(", ")));
         for (size_t i = 0; i < home.entryLabels().size(); ++i) {
             SuiteWindow* w = home.openEntry(i);
-            QVERIFY2(unnamedControls(w).isEmpty(), qPrintable(w->objectName() + ": " + unnamedControls(w).join(", ")));
-            QVERIFY2(badNames(w).isEmpty(), qPrintable(w->objectName() + ": " + badNames(w).join(", ")));
-            QVERIFY2(unnamedReadouts(w).isEmpty(), qPrintable(w->objectName() + ": " + unnamedReadouts(w).join(", ")));
-            if (auto* wave = qobject_cast<ProgressiveWaveWindow*>(w)) {
-                wave->openOptions();
-                SuiteWindow* d = wave->optionsDialog();
-                QVERIFY2(unnamedControls(d).isEmpty(), qPrintable(unnamedControls(d).join(", ")));
-                QVERIFY2(badNames(d).isEmpty(), qPrintable(badNames(d).join(", ")));
-                d->hide();
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                const QString caption = plain(b->text());
+                if (!b->isVisible() || caption.isEmpty() || !caption.contains(QRegularExpression(QStringLiteral("\\w"))))
+                    continue;
+                QAccessibleInterface* ba = QAccessible::queryAccessibleInterface(b);
+                QVERIFY2(ba->text(QAccessible::Name).contains(caption),
+                         qPrintable(b->objectName() + QStringLiteral(": ") + ba->text(QAccessible::Name)));
+                b->setText(QStringLiteral("ESSAI"));
+                QVERIFY2(ba->text(QAccessible::Name).contains(QStringLiteral("ESSAI")), qPrintable(b->objectName()));
+                b->setText(caption);
             }
             w->hide();
         }
-        QVERIFY(g_checked > 150); // the bench alone has over a hundred controls
-        QVERIFY2(badNames(&home).isEmpty(), qPrintable(badNames(&home).join(", ")));
-        SuiteWindow* about = home.openAbout();
-        QVERIFY2(unnamedControls(about).isEmpty(), qPrintable(unnamedControls(about).join(", ")));
-        QVERIFY2(badNames(about).isEmpty(), qPrintable(badNames(about).join(", ")));
+    }
+
+    // F10 takes the keyboard to the menu bar's first entry; F11 shows the
+    // window full screen, F11 or Escape brings it back as it was.
+    void menuBarAndPresentationFromTheKeys()
+    {
+        ScriptedDialogs script;
+        HomeWindow home(catalogueEntries());
+        home.showMaximized();
+        QApplication::setActiveWindow(&home);
+        for (size_t i = 0; i < home.entryLabels().size(); ++i) {
+            SuiteWindow* w = home.openEntry(i);
+            QApplication::setActiveWindow(w);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(focused && focused->window() == w, qPrintable(w->objectName()));
+            QTest::keyClick(focused, Qt::Key_F10);
+            QVERIFY2(w->menuBar()->activeAction() == w->menuBar()->actions().first(), qPrintable(w->objectName()));
+            QTest::keyClick(w->menuBar(), Qt::Key_Escape);
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            const bool wasMaximised = w->isMaximized();
+            QTest::keyClick(w, Qt::Key_F11);
+            QVERIFY(w->isFullScreen());
+            QTest::keyClick(w, i % 2 ? Qt::Key_F11 : Qt::Key_Escape);
+            QVERIFY(!w->isFullScreen());
+            QCOMPARE(w->isMaximized(), wasMaximised);
+            w->hide();
+        }
     }
 };
 

@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(a->indexOfChild(a->child(0)), 0);
     }
 
-    void sliderIsReadOnMouseRelease()
+    void sliderIsReadOnMouseReleaseAndKeys()
     {
         Slider slider(Qt::Horizontal);
         slider.setRange(1, 10);
@@ -267,16 +267,25 @@ private slots:
         slider.resize(200, 24);
         slider.show();
         QSignalSpy reads(&slider, &Slider::released);
+        QCOMPARE(slider.focusPolicy(), Qt::StrongFocus);
         slider.setFocus();
-        QTest::keyClick(&slider, Qt::Key_Right); // moves the handle, reads nothing
+        QTest::keyClick(&slider, Qt::Key_Right); // a key has no release: read at once
         QCOMPARE(slider.value(), 6);
-        QCOMPARE(reads.count(), 0);
-        QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(190, 12)); // in the groove, right of the handle
-        QCOMPARE(reads.count(), 0);
-        QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(190, 12));
         QCOMPARE(reads.count(), 1);
-        QCOMPARE(reads.at(0).at(0).toInt(), slider.value());
-        QVERIFY(slider.value() > 6);
+        QCOMPARE(reads.at(0).at(0).toInt(), 6);
+        QTest::keyClick(&slider, Qt::Key_End);
+        QCOMPARE(reads.count(), 2);
+        QCOMPARE(reads.at(1).at(0).toInt(), 10);
+        QTest::keyClick(&slider, Qt::Key_End); // at its end already: nothing moved, nothing read
+        QCOMPARE(reads.count(), 2);
+        QTest::keyClick(&slider, Qt::Key_Home);
+        QCOMPARE(reads.count(), 3);
+        QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(190, 12)); // in the groove, right of the handle
+        QCOMPARE(reads.count(), 3);
+        QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(190, 12));
+        QCOMPARE(reads.count(), 4);
+        QCOMPARE(reads.at(3).at(0).toInt(), slider.value());
+        QVERIFY(slider.value() > 1);
     }
 
     // A press on a plain label is not a press on the window's background.

@@ -288,8 +288,11 @@ private slots:
             const QString name = a->text(QAccessible::Name).trimmed();
             QVERIFY2(!name.isEmpty() && !name.contains(QRegularExpression(QStringLiteral("^[\\d\\s.,+-]*$"))),
                      qPrintable(w->objectName() + QStringLiteral(" \"") + name + QStringLiteral("\"")));
-            QVERIFY2(!names.contains(name), qPrintable(name));
-            names << name;
+            // Two buttons may share a caption ("Changer"): their descriptions
+            // (what they change) tell them apart.
+            const QString heard = name + QStringLiteral(" | ") + a->text(QAccessible::Description);
+            QVERIFY2(!names.contains(heard), qPrintable(heard));
+            names << heard;
         }
         QVERIFY(names.size() > 10);
     }

@@ -271,11 +271,13 @@ private slots:
         Fixture f;
         Slider* speed = f.in<Slider>(QStringLiteral("Slider1"));
         speed->setFocus();
-        QTest::keyClick(speed, Qt::Key_End);
+        QTest::keyClick(speed, Qt::Key_End); // a key is read at once
         QCOMPARE(speed->value(), 10);
-        QCOMPARE(f.timer()->interval(), 120); // nothing before a release
-        QTest::mouseRelease(speed, Qt::LeftButton);
         QCOMPARE(f.timer()->interval(), 20);
+        QTest::keyClick(speed, Qt::Key_Left);
+        QCOMPARE(f.timer()->interval(), 40);
+        QTest::mouseRelease(speed, Qt::LeftButton);
+        QCOMPARE(f.timer()->interval(), 40);
         f.release("Slider1", 1);
         QCOMPARE(f.timer()->interval(), 200);
         f.release("Sliderpériode", 5);

@@ -1,0 +1,18 @@
+#pragma once
+// The keyboard's paths through a window: Tab visits the controls in the
+// order a reader takes them (rows from top to bottom, each from left to
+// right), and a window opens with its first control focused.
+
+class QWidget;
+
+namespace soravel {
+
+// Chains the Tab order of every control of `window` that takes the focus
+// with Tab, in reading order.
+void setReadingTabOrder(QWidget* window);
+
+// Gives the focus to the first visible, enabled control of `window` in its
+// Tab order when nothing in it has the focus. Returns the control focused.
+QWidget* focusFirstControl(QWidget* window);
+
+} // namespace soravel
