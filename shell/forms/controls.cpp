@@ -20,8 +20,7 @@ QPushButton* makeColouredButton(const QString& caption, const QString& name, con
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
     setTracking(false);
-    // Tab reaches it and the arrow keys move it, as the mouse does.
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus); // Tab reaches it, the arrow keys move it as the mouse does
     // Keys move the slider the way their arrows point: Up towards the top of
     // a vertical bar, Left towards the left of a horizontal one.
     setInvertedControls(orientation == Qt::Vertical);
