@@ -21,7 +21,8 @@ QString heardName(const QString& what, const QString& shown)
     const QString name = what.simplified();
     if (shown.isEmpty() || name.contains(shown))
         return name.isEmpty() ? shown : name;
-    if (name.isEmpty())
+    // A caption that already says what it is ("Période du fondamental: To = 2 s").
+    if (name.isEmpty() || shown.contains(name, Qt::CaseInsensitive))
         return shown;
     return name + QStringLiteral(" : ") + shown;
 }

@@ -15,7 +15,8 @@ namespace soravel {
 // The one rule of the suite for what a listener hears of a control that
 // shows something: what the control is, then what it shows, "what : shown"
 // ("Distance Terre-satellite : 6400 km"); what it shows alone when it has no
-// name of its own or its name already holds it.
+// name of its own or what it shows already holds its name; its name alone
+// when that already holds what it shows.
 QString heardName(const QString& what, const QString& shown);
 
 // A label's property: the unit its figure is heard with when the window

@@ -259,6 +259,36 @@ private slots:
         QCOMPARE(a->indexOfChild(a->child(0)), 0);
     }
 
+    void heardNames_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a read-out") << "Temps sous le pointeur" << " t = .5 s" << "Temps sous le pointeur :  t = .5 s";
+        QTest::newRow("no name of its own") << "" << "ACTION" << "ACTION";
+        QTest::newRow("a name that holds the figure") << "Graduation 1 du spectre" << "1" << "Graduation 1 du spectre";
+        QTest::newRow("a caption that holds the name")
+            << "Période du fondamental" << "Période du fondamental: To = 2 s" << "Période du fondamental: To = 2 s";
+        QTest::newRow("nothing shown") << "Mesure sous le pointeur" << "" << "Mesure sous le pointeur";
+    }
+    void heardNames()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, shown);
+        QFETCH(QString, heard);
+        QCOMPARE(heardName(what, shown), heard);
+        // Through a label, as a client reads it, changing with the caption.
+        QLabel label(shown);
+        label.setAccessibleName(what);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&label);
+        QCOMPARE(a->role(), QAccessible::StaticText);
+        QCOMPARE(a->text(QAccessible::Name), heardName(what, shown.simplified()));
+        label.setText(QStringLiteral("42 km"));
+        QCOMPARE(a->text(QAccessible::Name), heardName(what, QStringLiteral("42 km")));
+        label.setProperty(kHeardUnit, QStringLiteral("m"));
+        QVERIFY(a->text(QAccessible::Name).endsWith(QStringLiteral("42 km m")));
+    }
+
     void sliderIsReadOnMouseReleaseAndKeys()
     {
         Slider slider(Qt::Horizontal);
