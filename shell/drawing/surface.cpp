@@ -117,6 +117,7 @@ void Surface::setBackgroundPicture(const QString& svgPath)
     if (svgPath.isEmpty()) {
         m_picture.reset();
         m_backdrop = QImage();
+        m_backdropPixels.release();
     } else {
         m_picture = std::make_unique<QSvgRenderer>(svgPath);
     }

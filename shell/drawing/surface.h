@@ -28,6 +28,35 @@ namespace soravel {
 // A bordered surface's sunken edge, each side, in logical pixels.
 inline constexpr int kSurfaceBorderPx = 2;
 
+// The pixels under a surface's image, kept across resizes: an image made a
+// little smaller (a window's layout settling below its first size) is laid in
+// the pixels it had, so it touches no fresh memory; every fresh page costs a
+// fault, and the few new images of a window opening at 4K cost more in faults
+// than all its drawing. Pixels still shared with a copy of the image are
+// never reused.
+class PixelStore {
+public:
+    PixelStore() = default;
+    PixelStore(const PixelStore&) = delete;
+    PixelStore& operator=(const PixelStore&) = delete;
+    ~PixelStore() { release(); }
+    // An image of `size` and `format` (32 bits a pixel) in place of
+    // `current`, made by this store: in current's pixels when nothing else
+    // uses them and they hold it without wasting half of themselves, in
+    // fresh ones otherwise. Its pixels are undefined.
+    QImage reshaped(const QImage& current, QSize size, QImage::Format format);
+    // Lets go of the pixels (freed once no image lies in them).
+    void release();
+    // How many bytes the store's pixels hold (0 when it has none).
+    qsizetype capacity() const;
+
+private:
+    struct Block;
+    // An image's cleanup (and the store's own release): one holder less.
+    static void dropHolder(void* block);
+    Block* m_block = nullptr;
+};
+
 class Surface : public QWidget, public DeferredPainting {
     Q_OBJECT
 public:
@@ -200,6 +229,8 @@ private:
     // Bumped at every setBackgroundPicture(): a new renderer may take the
     // address of the one it replaces.
     quint64 m_pictureSerial = 0;
+    PixelStore m_imagePixels; // before the images laid in its pixels
+    PixelStore m_backdropPixels;
     QImage m_image;
     // The background colour with the picture rendered over it, as big as the
     // backing image (a picture renders several times slower than a copy at

@@ -6,13 +6,63 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "shell/core/simd_state.h"
 #include "shell/forms/suite_style.h"
 
 namespace soravel {
+
+// A block of pixels, freed once neither its store nor any image holds it.
+struct PixelStore::Block {
+    uchar* data = nullptr;
+    qsizetype capacity = 0;
+    std::atomic<int> holders{1}; // the store, and each image laid in it (copies share one)
+};
+
+void PixelStore::dropHolder(void* info)
+{
+    auto* block = static_cast<Block*>(info);
+    if (--block->holders == 0) {
+        std::free(block->data);
+        delete block;
+    }
+}
+
+QImage PixelStore::reshaped(const QImage& current, QSize size, QImage::Format format)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const qsizetype bytes = bytesPerLine * size.height();
+    // Only the store and `current` hold the pixels: no copy of the image
+    // shares them (it would see them change), and no older image lies in them.
+    const bool reusable = m_block && current.isDetached() && current.constBits() == m_block->data &&
+        m_block->holders.load() == 2 && bytes <= m_block->capacity && 2 * bytes >= m_block->capacity;
+    if (!reusable) {
+        release();
+        auto* block = new Block;
+        block->data = static_cast<uchar*>(std::malloc(size_t(std::max<qsizetype>(bytes, 4))));
+        if (!block->data) {
+            delete block;
+            return QImage(size, format); // Qt's own (null when memory is short, as it would be)
+        }
+        block->capacity = bytes;
+        m_block = block;
+    }
+    ++m_block->holders;
+    return QImage(m_block->data, size.width(), size.height(), bytesPerLine, format, &dropHolder, m_block);
+}
+
+void PixelStore::release()
+{
+    if (m_block)
+        dropHolder(m_block);
+    m_block = nullptr;
+}
+
+qsizetype PixelStore::capacity() const { return m_block ? m_block->capacity : 0; }
 
 // A painter on the backing image set up from the surface's drawing state:
 // logical-pixel coordinates, no antialiasing (XOR must be exact), copy or XOR.
@@ -52,7 +102,7 @@ void Surface::rebuildImage()
     const int pw = std::max(1, int(std::lround(m_w * m_renderScale)));
     const int ph = std::max(1, int(std::lround(m_h * m_renderScale)));
     if (m_image.width() != pw || m_image.height() != ph)
-        m_image = QImage(pw, ph, QImage::Format_RGB32);
+        m_image = m_imagePixels.reshaped(m_image, QSize(pw, ph), QImage::Format_RGB32);
     fillBackground();
 }
 
@@ -61,6 +111,7 @@ void Surface::fillBackground()
     endPainting();
     if (!m_picture || !m_picture->isValid()) {
         m_backdrop = QImage(); // a plain fill is as cheap as a copy: nothing kept
+        m_backdropPixels.release();
         m_image.fill(m_background);
         cleanSimdState();
         return;
@@ -68,7 +119,7 @@ void Surface::fillBackground()
     if (m_backdrop.size() != m_image.size() || m_backdrop.format() != m_image.format() ||
         m_backdropColour != m_background || m_backdropPicture != m_pictureSerial) {
         if (m_backdrop.size() != m_image.size() || m_backdrop.format() != m_image.format())
-            m_backdrop = QImage(m_image.size(), m_image.format());
+            m_backdrop = m_backdropPixels.reshaped(m_backdrop, m_image.size(), m_image.format());
         m_backdrop.fill(m_background);
         QPainter p(&m_backdrop);
         m_picture->render(&p, QRectF(0, 0, m_backdrop.width(), m_backdrop.height()));

@@ -446,6 +446,30 @@ private slots:
         QCOMPARE(s.keptOperations(), size_t(0));
     }
 
+    // A backing image made a little smaller is laid in the pixels it had (no
+    // fresh memory to fault in at each resize), unless a copy of the image
+    // still shares them: the copy keeps showing what it showed.
+    void smallerImageKeepsItsPixelsUnlessShared()
+    {
+        Fixture f(2.0);
+        Surface& s = *f.surface;
+        s.box(400, 100, 600, 200, Qt::black, true);
+        const QImage held = s.image();
+        const QImage heldPixels = held.copy();
+        const uchar* shared = s.image().constBits();
+        f.form.resize(f.form.size() - QSize(20, 10));
+        QVERIFY(s.image().size() != held.size());
+        QVERIFY(held == heldPixels);
+        QVERIFY(s.image().constBits() != shared);
+        QCOMPARE(QColor(s.pixelAt({500, 150})), QColor(Qt::black));
+        QCOMPARE(QColor(s.pixelAt({300, 150})), QColor(Qt::white));
+        const uchar* own = s.image().constBits();
+        f.form.resize(f.form.size() - QSize(20, 10));
+        QCOMPARE(s.image().constBits(), own);
+        QCOMPARE(QColor(s.pixelAt({500, 150})), QColor(Qt::black));
+        QCOMPARE(QColor(s.pixelAt({300, 150})), QColor(Qt::white));
+    }
+
     // A surface whose figure starts afresh at a new size keeps nothing: a
     // visible one fires its paint event once its form is laid out, and its
     // image holds only what that event draws; a hidden one draws again what
