@@ -34,8 +34,10 @@ LevelBars::LevelBars(FormBuilder& b, double designHeight, QObject* parent)
     b.label({QStringLiteral("Label4(0)"), kInitialState, {1080, 5040, 0, 0}, sans(13.5, true)});
     // Sized for the longer of its two captions.
     const QSizeF longest = autoSizeTwips(QStringLiteral("Etat intermédiaire"), fontOf(sans(13.5, true)));
-    m_heading = b.label({QStringLiteral("Label4(1)"), kInitialState, {QPointF(3720, 5040), longest}, sans(13.5, true)});
-    setHeading(kInitialState);
+    // Both headings may read "Etat initial": this one is heard with the group
+    // it heads, "Barres de droite : Etat intermédiaire".
+    m_heading = b.label({QStringLiteral("Label4(1)"), kInitialState, {QPointF(3720, 5040), longest}, sans(13.5, true),
+                         QStringLiteral("Barres de droite")});
     for (int k = reaction::A; k <= reaction::D; ++k) {
         buildGroup(b, k, true);
         buildGroup(b, k, false);
@@ -65,14 +67,16 @@ void LevelBars::buildGroup(FormBuilder& b, int k, bool initial)
                                            {kScrollLeft[size_t(k)], 6120, 220, 1095}},
                                           Qt::Vertical, {0, 100, 1, 10, 50});
         m_initialBar[size_t(k)] = bar;
-        m_initialLabel[size_t(k)] =
-            b.label({QStringLiteral("NiveauLabelo(%1)").arg(k), numberQText(0), valueRect, value});
+        // Heard as what it counts and the count: "Nombre initial de A : 500".
+        m_initialLabel[size_t(k)] = b.label({QStringLiteral("NiveauLabelo(%1)").arg(k), numberQText(0), valueRect,
+                                             value, QStringLiteral("Nombre initial de ") + letter});
         m_initialLabel[size_t(k)]->setBuddy(m_scroll[size_t(k)]);
         b.label({QStringLiteral("Label1(%1)").arg(index), letter, letterRect, big})->setBuddy(m_scroll[size_t(k)]);
         connect(m_scroll[size_t(k)], &QAbstractSlider::valueChanged, this,
                 [this, k](int v) { emit levelChanged(k, v); });
     } else {
         m_currentBar[size_t(k)] = bar;
+        // Heard "Nombre courant de A : 500", the number read when asked.
         m_currentLabel[size_t(k)] = b.label({QStringLiteral("NiveauLabel(%1)").arg(k), numberQText(0), valueRect,
                                              value, QStringLiteral("Nombre courant de ") + letter});
         b.label({QStringLiteral("Label1(%1)").arg(index), letter, letterRect, big})
@@ -96,20 +100,12 @@ void LevelBars::setInitial(int k, double n)
 
 void LevelBars::setCurrent(int k, double n)
 {
-    QLabel* label = m_currentLabel[size_t(k)];
-    const QString before = label->text();
-    setBar(m_currentBar[size_t(k)], label, kCurrentLeft[size_t(k)], n);
-    // Its name says what the number is and carries the number itself.
-    if (label->text() != before || label->accessibleName().isEmpty())
-        label->setAccessibleName(QStringLiteral("Nombre courant de ") + speciesLetter(k) + QStringLiteral(" :") +
-                                 label->text());
+    setBar(m_currentBar[size_t(k)], m_currentLabel[size_t(k)], kCurrentLeft[size_t(k)], n);
 }
 
 void LevelBars::setHeading(const QString& caption)
 {
     m_heading->setText(caption);
-    // Both headings may read "Etat initial": this one names the group it heads.
-    m_heading->setAccessibleName(QStringLiteral("Barres de droite : ") + caption);
 }
 
 void LevelBars::setScrollBarsEnabled(bool on)
