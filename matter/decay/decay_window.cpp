@@ -9,6 +9,7 @@
 #include "shell/core/shared_random.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/forms/fonts.h"
 #include "shell/forms/number_format.h"
 #include "shell/forms/timer.h"
@@ -141,6 +142,14 @@ void DecayWindow::buildAxisLabels()
             SceneLabel* l = m_curveSurface->addLabel(QString());
             l->setObjectName(QStringLiteral("%1(%2)").arg(arr == &m_timeTicks ? "etiquettex" : "etiquettey").arg(i));
             l->setAlignment(Qt::AlignCenter);
+            // Heard as what it graduates and the figure shown, read when
+            // asked: "Graduation des temps : 2 s", "Graduation des noyaux : 500".
+            if (arr == &m_timeTicks) {
+                l->setAccessibleName(QStringLiteral("Graduation des temps"));
+                l->setProperty(kHeardUnit, QStringLiteral("s"));
+            } else {
+                l->setAccessibleName(QStringLiteral("Graduation des noyaux"));
+            }
             l->hide(); // until the first full redraw
             (*arr)[size_t(i)] = l;
         }
@@ -246,13 +255,11 @@ void DecayWindow::fullRedraw()
     for (int i = 0; i <= 10; ++i) {
         SceneLabel* lx = m_timeTicks[size_t(i)];
         lx->setCaption(numberQText((i * s.dureeobservation) / 10));
-        lx->setAccessibleName(QStringLiteral("Graduation des temps :") + lx->text() + QStringLiteral(" s"));
         lx->show();
         const QSizeF sx = lx->designSize();
         lx->moveTo({xi(i) - sx.width() / 2, H - sx.height()});
         SceneLabel* ly = m_countTicks[size_t(i)];
         ly->setCaption(numberQText((i * s.nombreinitial) / 10));
-        ly->setAccessibleName(QStringLiteral("Graduation des noyaux :") + ly->text());
         ly->show();
         const QSizeF sy = ly->designSize();
         ly->moveTo({x0 / 2 - sy.width() / 2, yi(i) - sy.height() / 2});
