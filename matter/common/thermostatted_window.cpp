@@ -56,9 +56,11 @@ void ThermostattedWindow::buildTemperatureCaption(FormBuilder& b, QPointF at, co
     look.face = face;
     look.align = Qt::AlignCenter;
     // Sized on the widest caption either form takes, then given its own.
+    // Heard as what its figure is: "Température imposée : T = 73°C.", read
+    // when asked.
     m_caption = b.label({QStringLiteral("temp"),
                          QString::fromStdString(matter::openingCaption(matter::kHottest)) + QLatin1Char(' '),
-                         {at.x(), at.y(), 0, 0}, look});
+                         {at.x(), at.y(), 0, 0}, look, QStringLiteral("Température imposée")});
     QFont f = m_caption->font();
     f.setItalic(true);
     m_caption->setFont(f);

@@ -55,9 +55,10 @@ protected:
     // The bar `températu` at `twips` of the form: 100 °C at the top, 1 °C at
     // the bottom, 50 at opening; its changes call temperatureChanged().
     void buildTemperatureBar(FormBuilder& b, const QRectF& twips);
-    // The caption `temp` in Times New Roman 24 pt bold italic, in a box at
-    // `at` (twips of the form) sized for the widest caption so it never
-    // moves, `face` behind it (invalid: transparent).
+    // The caption `temp` ("Température imposée" to a listener) in Times New
+    // Roman 24 pt bold italic, in a box at `at` (twips of the form) sized for
+    // the widest caption so it never moves, `face` behind it (invalid:
+    // transparent).
     void buildTemperatureCaption(FormBuilder& b, QPointF at, const QColor& face);
 
     // Molecules 0 to `last` at (x[i], y[i]) as discs of `radius` twips,
