@@ -9,6 +9,7 @@
 #include "shell/builder/form_builder.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/forms/timer.h"
 
 namespace soravel {
@@ -130,6 +131,7 @@ void SatelliteSceneWindow::buildStopwatch(FormBuilder& b)
 {
     QLabel* caption = b.label({QStringLiteral("Label8"), QStringLiteral("Chronomètre:"), {kLeft, 6600, 0, 0}, text12()});
     m_stopwatch = readoutBox(b, QStringLiteral("Label3"), {kLeft, 6930, 2040, 375}, QStringLiteral("Chronomètre"));
+    m_stopwatch->setProperty(kHeardUnit, QStringLiteral("s")); // shown by Label9 beside it
     caption->setBuddy(m_stopwatch);
     b.label({QStringLiteral("Label9"), QStringLiteral("s"), {13680, 6975, 0, 0}, text12(),
              QStringLiteral("s (chronomètre)")})
