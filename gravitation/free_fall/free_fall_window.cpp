@@ -10,6 +10,7 @@
 #include "shell/builder/form_builder.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/timer.h"
 #include "shell/windows/help_window.h"
@@ -26,6 +27,7 @@ const QString kWithGravity = QStringLiteral("Avec gravitation");
 const QString kWithoutGravity = QStringLiteral("Sans gravitation");
 const QString kGWith = QStringLiteral("G = 6,67E-11 (S.I.)");
 const QString kGWithout = QStringLiteral("G = 0 (S.I.)");
+const QString kSpeedBarName = QStringLiteral("Choix de la vitesse initiale");
 const QColor kFireRed(255, 0, 0);
 constexpr int kFlightMs = 50;
 constexpr int kStarMs = 100;
@@ -75,9 +77,8 @@ void FreeFallWindow::buildSpeed(FormBuilder& b)
     m_speedBox->setEnabled(false); // shows the speed; only the scroll bar sets it
     speed->setBuddy(m_speedBox);
     unit->setBuddy(m_speedBox);
-    m_speedBar = b.scrollBar({QStringLiteral("ascvit"), QStringLiteral("Choix de la vitesse initiale"),
-                              {12360, 1080, 330, 3480}},
-                             Qt::Vertical, Range{kScrollMin, kScrollMax, 1, kScrollLarge, kScrollInitial});
+    m_speedBar = b.scrollBar({QStringLiteral("ascvit"), kSpeedBarName, {12360, 1080, 330, 3480}}, Qt::Vertical,
+                             Range{kScrollMin, kScrollMax, 1, kScrollLarge, kScrollInitial});
     connect(m_speedBar, &ScrollBar::valueChanged, this, &FreeFallWindow::speedChanged);
 
     Look fire = sans(18, true);
@@ -126,7 +127,7 @@ void FreeFallWindow::load()
     m_view->clear();
     const int value = free_fall::load(m_state);
     m_loaded = true;
-    m_speedBox->setText(qt(speedText(m_state)));
+    showSpeed();
     m_speedBar->setValue(value); // its change recomputes the speed from the value
     m_view->drawProjectile(m_state);
 }
@@ -137,13 +138,21 @@ void FreeFallWindow::speedChanged(int value)
 {
     // A flight in progress keeps its conic.
     m_state.vitesselancement = speedAtScroll(m_state, value);
+    showSpeed();
+}
+
+void FreeFallWindow::showSpeed()
+{
     m_speedBox->setText(qt(speedText(m_state)));
+    // The bar's position runs against the speed (the top is the fastest):
+    // what it sets is heard with it, as the box shows it.
+    m_speedBar->setAccessibleName(heardName(kSpeedBarName, m_speedBox->text().trimmed() + QStringLiteral(" m/s")));
 }
 
 void FreeFallWindow::launchReset()
 {
     const int value = free_fall::launchReset(m_state);
-    m_speedBox->setText(qt(speedText(m_state)));
+    showSpeed();
     m_speedBar->setValue(value);
 }
 

@@ -53,6 +53,8 @@ private:
     void buildArrowAndGravity(FormBuilder& b);
     void buildMenus();
     void speedChanged(int value);
+    // The launch speed in its box and in what the speed bar is heard as.
+    void showSpeed();
     void launchReset();
     void stop();
 
