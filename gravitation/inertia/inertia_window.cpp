@@ -9,6 +9,7 @@
 #include "shell/builder/form_builder.h"
 #include "shell/core/number_text.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/design_form.h"
 #include "shell/forms/number_format.h"
@@ -22,6 +23,7 @@ namespace {
 
 const QString kShowTrail = QStringLiteral("Afficher la trajectoire");
 const QString kHideTrail = QStringLiteral("Supprimer la trajectoire");
+const QString kMassBarName = QStringLiteral("Masse");
 const QColor kTableWhite(255, 255, 255);
 const QColor kBallBlue(0, 0, 255);
 const QColor kRopeRed(192, 0, 0);
@@ -117,7 +119,8 @@ void InertiaWindow::buildForceSquare()
     Look centred12 = value;
     centred12.align = Qt::AlignCenter;
     m_forceValue = b.label({QStringLiteral("Labelforce2"), QStringLiteral("0"), {13800, 3030, 600, 330}, centred12,
-                            QStringLiteral("Intensité de la force (N)")});
+                            QStringLiteral("Tension de la corde F")});
+    m_forceValue->setProperty(kHeardUnit, QStringLiteral("N")); // " N" stands beside it
     b.label({QStringLiteral("Labelforce1"), QStringLiteral("F = "), {13080, 3030, 720, 330}, right})
         ->setBuddy(m_forceValue);
     b.label({QStringLiteral("Labelforce3"), QStringLiteral(" N"), {14400, 3030, 480, 330}, left})
@@ -134,7 +137,7 @@ void InertiaWindow::buildPanel()
     m_massBox = b.textBox({QStringLiteral("Textmasse"), QStringLiteral("Masse de la boule"),
                            {12840, 4080, 1200, 420}, centred});
     m_massBox->setEnabled(false);
-    m_massBar = b.scrollBar({QStringLiteral("VScrollmasse"), QStringLiteral("Masse"), {14400, 3720, 300, 2040}},
+    m_massBar = b.scrollBar({QStringLiteral("VScrollmasse"), kMassBarName, {14400, 3720, 300, 2040}},
                             Qt::Vertical, {1, 50, 1, 10, 46});
     massLabel->setBuddy(m_massBar);
     connect(m_massBar, &ScrollBar::valueChanged, this, &InertiaWindow::massChanged);
@@ -170,7 +173,8 @@ void InertiaWindow::buildReadouts()
     Look v = times(20.25, true);
     v.align = Qt::AlignCenter;
     m_speedValue = inSpeed.label({QStringLiteral("Labelvitesse2"), QStringLiteral("0"), {1320, 330, 1680, 630}, v,
-                                  QStringLiteral("Vitesse (m/s)")});
+                                  QStringLiteral("Vitesse de la boule V")});
+    m_speedValue->setProperty(kHeardUnit, QStringLiteral("m/s"));
     v.align = Qt::AlignRight | Qt::AlignVCenter;
     inSpeed.label({QStringLiteral("Labelvitesse1"), QStringLiteral("V = "), {240, 330, 1080, 630}, v})
         ->setBuddy(m_speedValue);
@@ -184,7 +188,8 @@ void InertiaWindow::buildReadouts()
     Look c = times(18, true);
     c.align = Qt::AlignCenter;
     m_chronoValue = inChrono.label({QStringLiteral("labelchrono"), QStringLiteral("0"), {1920, 330, 1560, 630}, c,
-                                    QStringLiteral("Temps chronométré (s)")});
+                                    QStringLiteral("Temps chronométré")});
+    m_chronoValue->setProperty(kHeardUnit, QStringLiteral("s"));
     c.align = Qt::AlignLeft | Qt::AlignVCenter;
     inChrono.label({QStringLiteral("labelchrono1"), QStringLiteral("Chrono:"), {240, 330, 1680, 630}, c})
         ->setBuddy(m_chronoValue);
@@ -209,6 +214,9 @@ void InertiaWindow::massChanged(int value)
 {
     inertia::setMassFromBar(m_state, value);
     m_massBox->setText(numberQText(m_state.masse) + QStringLiteral(" kg"));
+    // The bar's position runs against the mass (the top is the heaviest):
+    // the mass it sets is heard with it, as the box shows it.
+    m_massBar->setAccessibleName(heardName(kMassBarName, m_massBox->text().trimmed()));
     placeBall();
 }
 
