@@ -1,6 +1,7 @@
 #include "gravitation/inertia/inertia_window.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -104,6 +105,12 @@ void InertiaWindow::buildForceSquare()
     connect(m_forceSquare, &Surface::mousePressed, this, [this](Qt::MouseButtons, QPointF p) { forcePressed(p); });
     connect(m_forceSquare, &Surface::mouseMoved, this, &InertiaWindow::forceMoved);
     connect(m_forceSquare, &Surface::mouseReleased, this, [this] { forceReleased(); });
+    // Tab reaches the square and its keys pull as a drag does (forceKey); a
+    // click leaves the focus where it was, as it always has.
+    m_forceSquare->setFocusPolicy(Qt::TabFocus);
+    m_forceSquare->setAccessibleDescription(
+        QStringLiteral("Flèches : tirer la corde, Maj pour tirer plus fort ; Espace ou Échap : lâcher la corde"));
+    m_forceSquare->installEventFilter(this);
 
     const char* lines[] = {"Direction et intensité", "de la tension de la corde", "dans le référentiel de la boule"};
     for (int i = 0; i < 3; ++i)
@@ -267,6 +274,60 @@ void InertiaWindow::forceReleased()
     inertia::release(m_state);
     m_forceLine->p2 = m_forceLine->p1;
     m_forceSquare->sceneChanged();
+}
+
+bool InertiaWindow::forceKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    // kForceRadiusPx / kForceMax pixels of the square make a newton.
+    const double step = kKeyPullNewtons * inertia::kForceRadiusPx / inertia::kForceMax *
+                        ((modifiers & Qt::ShiftModifier) ? 5 : 1);
+    QPointF by;
+    switch (key) {
+    case Qt::Key_Left:
+        by = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        by = {step, 0};
+        break;
+    case Qt::Key_Up:
+        by = {0, -step};
+        break;
+    case Qt::Key_Down:
+        by = {0, step};
+        break;
+    case Qt::Key_Space:
+        forceReleased();
+        return true;
+    case Qt::Key_Escape:
+        if (m_forceLine->p2 == m_forceLine->p1)
+            return false; // nothing held: Escape goes on to the window (full screen)
+        forceReleased();
+        return true;
+    default:
+        return false;
+    }
+    // From the rope's end as it stands (wherever the mouse or the keys left
+    // it), under the drag's rule: a point outside the disc changes nothing.
+    forcePressed(m_forceLine->p2 + by);
+    return true;
+}
+
+bool InertiaWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_forceSquare) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (forceKey(key->key(), key->modifiers())) {
+                key->accept();
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // The keys that held the rope went elsewhere: it is let go, as a
+            // release lost while hidden is.
+            forceReleased();
+        }
+    }
+    return ActivityWindow::eventFilter(watched, event);
 }
 
 void InertiaWindow::hideEvent(QHideEvent* event)

@@ -34,6 +34,13 @@ public:
     void forcePressed(QPointF pos);
     void forceMoved(Qt::MouseButtons buttons, QPointF pos);
     void forceReleased();
+    // The force square from the keyboard (it takes the focus with Tab): an
+    // arrow moves the rope's end by kKeyPullNewtons (Shift: five times as
+    // far) from where it stands, as a drag to that point would; Space, or
+    // Escape while pulling, lets go as the mouse's release does, and so does
+    // the focus leaving the square. Returns whether `key` was one of these.
+    bool forceKey(int key, Qt::KeyboardModifiers modifiers);
+    static constexpr double kKeyPullNewtons = 1;
     // "R.A.Z."
     void reset();
     // "Afficher la trajectoire" / "Supprimer la trajectoire" (Command1).
@@ -56,6 +63,8 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // The force square's keys and focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
