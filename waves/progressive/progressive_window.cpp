@@ -1,6 +1,7 @@
 #include "waves/progressive/progressive_window.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -160,6 +161,10 @@ void ProgressiveWaveWindow::connectMarkers()
             if (!marked)
                 marker.box->setChecked(false);
         });
+        // Tab (not a click: the mouse drags it as before) gives a shown tag
+        // the focus, and the arrows move it.
+        marker.tag->setFocusPolicy(Qt::TabFocus);
+        marker.tag->installEventFilter(this);
     }
 }
 
@@ -284,6 +289,7 @@ void ProgressiveWaveWindow::layOutString()
         if (marker.entry->isChecked()) {
             m_view->colourMark(markerIndex(marker), marker.colour);
             placeTag(marker, markerIndex(marker));
+            nameTag(marker, markerIndex(marker));
         }
     }
     m_view->surface()->sceneChanged();
@@ -298,6 +304,17 @@ void ProgressiveWaveWindow::setDamped(bool on)
 void ProgressiveWaveWindow::placeTag(const Marker& marker, int i)
 {
     m_view->placeTag(marker.tag, i, stringSettings().epaisseurcorde);
+}
+
+void ProgressiveWaveWindow::nameTag(const Marker& marker, int i)
+{
+    // Heard with where its mark stands along the string, from the vibrator.
+    const QString name = (marker.red ? QStringLiteral("Étiquette du repère rouge")
+                                     : QStringLiteral("Étiquette du repère bleu")) +
+                         QStringLiteral(" : à ") + roundedText(i * m_espacement, 2).trimmed() +
+                         QStringLiteral(" m du vibreur");
+    if (marker.tag->accessibleName() != name)
+        marker.tag->setAccessibleName(name);
 }
 
 int ProgressiveWaveWindow::markerIndex(const Marker& marker) const
@@ -318,28 +335,78 @@ void ProgressiveWaveWindow::setMarked(const Marker& marker, bool on)
     const int i = markerIndex(marker);
     marker.entry->setChecked(on);
     m_view->colourMark(i, on ? marker.colour : QColor(Qt::black));
-    if (on)
+    if (on) {
         placeTag(marker, i);
+        nameTag(marker, i);
+    }
     marker.tag->setVisible(on);
 }
 
-void ProgressiveWaveWindow::dropTag(DraggableLabel* tag, QPointF pos)
+const ProgressiveWaveWindow::Marker* ProgressiveWaveWindow::markerOf(const QObject* tag) const
 {
-    const Marker* marker = tag == m_markers[0].tag ? &m_markers[0] : (tag == m_markers[1].tag ? &m_markers[1] : nullptr);
+    for (const Marker& marker : m_markers)
+        if (tag && marker.tag == tag)
+            return &marker;
+    return nullptr;
+}
+
+bool ProgressiveWaveWindow::dropTag(DraggableLabel* tag, QPointF pos)
+{
+    const Marker* marker = markerOf(tag);
     if (!marker)
-        return;
+        return false;
     // A drop onto a label of the view (the legend, the damper's lettering) does nothing.
     if (m_view->surface()->labelAt(pos, tag))
-        return;
+        return false;
     const StringSettings& d = stringSettings();
     const long long index = wholeRound((pos.x() - m_origine) / (m_echelle * m_espacement));
     // Dropped more than half a spacing outside the string: ignored, the tag stays.
     if (index < 0 || index >= d.nombrereperes)
-        return;
+        return false;
     m_view->colourMark(markerIndex(*marker), Qt::black);
     setMarkerIndex(*marker, int(index));
     m_view->colourMark(int(index), marker->colour);
     placeTag(*marker, int(index));
+    nameTag(*marker, int(index));
+    return true;
+}
+
+void ProgressiveWaveWindow::stepTag(const Marker& marker, int step)
+{
+    // Dropped where a drag along the string would let it go: over the rest
+    // abscissa of the next mark, at the tag's middle height. A refused drop
+    // (the other tag, the damper's lettering) is passed over; past the
+    // string's ends the tag stays.
+    const double y = marker.tag->position().y() + marker.tag->designSize().height() / 2;
+    for (int i = markerIndex(marker) + step; i >= 0 && i < stringSettings().nombrereperes; i += step)
+        if (dropTag(marker.tag, QPointF(m_origine + m_echelle * i * m_espacement, y)))
+            return;
+}
+
+bool ProgressiveWaveWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (const Marker* marker = markerOf(watched)) {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+            if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && mods == Qt::NoModifier) {
+                stepTag(*marker, key->key() == Qt::Key_Left ? -1 : 1);
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+            m_view->ringTag(marker->tag);
+            break;
+        case QEvent::FocusOut:
+            m_view->ringTag(nullptr);
+            break;
+        default:
+            break;
+        }
+    }
+    return ActivityWindow::eventFilter(watched, event);
 }
 
 } // namespace soravel

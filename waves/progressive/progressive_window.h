@@ -3,7 +3,9 @@
 // shaken at its left end, the shape controls with their previews, the
 // propagation speed, the far end, and the time record of two marked points.
 // The window wires its parts (the string view, the shape controls, the
-// record) and runs the wave.
+// record) and runs the wave. From the keyboard, Tab reaches a shown tag and
+// the Left and Right arrows move it to the neighbouring mark as a drop there
+// would (a drop refused there is passed over, as a drag passes over it).
 
 #include <array>
 
@@ -54,6 +56,7 @@ public:
 
 protected:
     void paint() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildButtons(FormBuilder& b);
@@ -78,7 +81,14 @@ private:
     void setMarkerIndex(const Marker& marker, int index);
     void setMarked(const Marker& marker, bool on);
     void placeTag(const Marker& marker, int i);
-    void dropTag(DraggableLabel* tag, QPointF pos);
+    void nameTag(const Marker& marker, int i);
+    // A tag let go at pos (the view's units): false when the drop is refused
+    // and the tag stays where it was.
+    bool dropTag(DraggableLabel* tag, QPointF pos);
+    // The arrow keys' step: the tag dropped on the nearest mark `step` way
+    // (-1 or 1) that takes it, at its own height.
+    void stepTag(const Marker& marker, int step);
+    const Marker* markerOf(const QObject* tag) const;
 
     waves::WaveParameters m_p;
     double m_temps = 0;

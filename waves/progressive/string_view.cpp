@@ -20,6 +20,8 @@ const QColor kDamper(192, 192, 255);
 constexpr int kMarkWidth = 5;      // px
 constexpr int kVibratorWidth = 4;  // px
 constexpr double kTagWidthPx = 5;
+constexpr int kRingWidthPx = 2;     // the focus ring's line
+constexpr double kRingGapPx = 3;    // px from the tag's edge to the middle of the ring's line
 
 } // namespace
 
@@ -40,11 +42,17 @@ StringView::StringView(FormBuilder& window, QObject* parent) : QObject(parent)
         mark = m_surface->addLine(line);
     }
     m_vibrator = m_surface->addLine({{0, 0}, {0, 0}, kRed, kVibratorWidth, true});
+    SceneShape ring;
+    ring.border = m_surface->palette().color(QPalette::Active, QPalette::Highlight);
+    ring.borderWidth = kRingWidthPx;
+    ring.visible = false;
+    m_focusRing = m_surface->addShape(ring);
     m_redTag = makeTag(QStringLiteral("Rouge"), kRed, QStringLiteral("Étiquette du repère rouge"));
     m_blueTag = makeTag(QStringLiteral("bleu"), kBlue, QStringLiteral("Étiquette du repère bleu"));
 
     SceneLabel* scaleLegend = m_surface->addLabel(QStringLiteral("25 cm"));
     scaleLegend->setObjectName(QStringLiteral("Label4"));
+    scaleLegend->setAccessibleName(QStringLiteral("Côté d'un carreau"));
     scaleLegend->moveTo(m_surface->fromLogical(QPointF(120, 120) / kTwipsPerPixel));
     m_readout = new Readout(m_surface, QStringLiteral("curseurt"), QStringLiteral("Position sous le pointeur"));
 }
@@ -112,6 +120,27 @@ void StringView::placeTag(SceneLabel* tag, int i, double height)
     const double pixel = m_surface->scaleWidth() / m_surface->logicalWidth();
     tag->setFixedScaleSize(QSizeF(kTagWidthPx * pixel, height));
     tag->moveTo(QPointF(m->p1.x() - 2 * pixel, std::min(m->p1.y(), m->p2.y())));
+    if (tag == m_ringed)
+        placeRing();
+}
+
+void StringView::ringTag(SceneLabel* tag)
+{
+    m_ringed = tag;
+    m_focusRing->visible = tag != nullptr;
+    if (tag)
+        placeRing();
+    m_surface->sceneChanged();
+}
+
+void StringView::placeRing()
+{
+    // The tag's rectangle widened by the gap, in the view's units.
+    const QSizeF pixel(m_surface->scaleWidth() / m_surface->logicalWidth(),
+                       m_surface->scaleHeight() / m_surface->logicalHeight());
+    const QPointF gap(kRingGapPx * pixel.width(), kRingGapPx * pixel.height());
+    const QRectF tag(m_ringed->position(), m_ringed->designSize());
+    m_focusRing->rect = tag.adjusted(-gap.x(), -gap.y(), gap.x(), gap.y());
 }
 
 void StringView::drawGrid() { waves::drawStringGrid(*m_surface, kWidth); }

@@ -2,7 +2,8 @@
 // The string seen from the front (Ecran): a grid, one mark per point of the
 // string, the vibrator's rod at its left end, the damper over its right end,
 // the two draggable tags of the marked points and the x readout. It holds the
-// scene only; where the marks stand is the window's to compute.
+// scene only; where the marks stand is the window's to compute. A tag with
+// the keyboard focus wears a ring round it.
 
 #include <QColor>
 #include <QObject>
@@ -41,11 +42,15 @@ public:
     void colourMark(int i, const QColor& colour);
     // Puts a tag over mark i, `height` units tall (ignored outside the marks).
     void placeTag(SceneLabel* tag, int i, double height);
+    // The focus ring round `tag`, following it; none for null.
+    void ringTag(SceneLabel* tag);
+    const SceneShape* focusRing() const { return m_focusRing; }
 
 private:
     void buildDamper();
     SceneLabel* makeTag(const QString& name, const QColor& colour, const QString& accessible);
     void drawGrid();
+    void placeRing();
 
     Surface* m_surface = nullptr;            // Ecran
     std::array<SceneLine*, kMaxMarks> m_marks{};
@@ -55,6 +60,8 @@ private:
     SceneLabel* m_redTag = nullptr;           // Rouge
     SceneLabel* m_blueTag = nullptr;          // bleu
     Readout* m_readout = nullptr;             // curseurt
+    SceneShape* m_focusRing = nullptr;        // round the tag with the keyboard focus
+    SceneLabel* m_ringed = nullptr;
 };
 
 } // namespace soravel

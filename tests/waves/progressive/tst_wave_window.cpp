@@ -1,10 +1,14 @@
 // The progressive-wave window: load state, captions, stop, sliders while
 // running, marking and recording, the options dialog, tag drops, readouts.
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
@@ -260,6 +264,72 @@ private slots:
         QCOMPARE(stringSettings().indicerouge, std::int16_t(30));
     }
 
+    // A tag with the keyboard focus moves with the arrows as a drop on the
+    // neighbouring mark would: refused drops (the other tag, the damper's
+    // lettering) are passed over, the string's ends stop it.
+    void tagsFromTheKeys_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("blueMarked");
+        QTest::addColumn<bool>("fixedEnd");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("to");
+        QTest::newRow("one mark on") << 16 << false << false << int(Qt::Key_Right) << 1 << 17;
+        QTest::newRow("three marks back") << 16 << false << false << int(Qt::Key_Left) << 3 << 13;
+        QTest::newRow("stopped at the vibrator") << 1 << false << false << int(Qt::Key_Left) << 3 << 0;
+        QTest::newRow("over the blue tag") << 32 << true << false << int(Qt::Key_Right) << 1 << 34;
+        QTest::newRow("not onto the damper's lettering") << 48 << false << false << int(Qt::Key_Right) << 2 << 48;
+        QTest::newRow("a fixed end: to the last mark") << 47 << false << true << int(Qt::Key_Right) << 4 << 49;
+        QTest::newRow("up and down move nothing") << 16 << false << false << int(Qt::Key_Up) << 2 << 16;
+    }
+    void tagsFromTheKeys()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, blueMarked);
+        QFETCH(bool, fixedEnd);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(int, to);
+        Fixture f;
+        ProgressiveWaveWindow& w = f.window();
+        QApplication::setActiveWindow(&w);
+        f.check(7)->setChecked(fixedEnd);
+        f.check(4)->setChecked(true);
+        f.check(5)->setChecked(blueMarked);
+        Surface* view = f.stringView();
+        SceneLabel* redTag = f.sceneLabel("Rouge");
+        QCOMPARE(redTag->focusPolicy(), Qt::TabFocus); // Tab, not a click, gives it the focus
+        emit view->dragDrop(redTag, QPointF(w.origin() + w.scale() * from * w.spacing(), w.restLine()));
+        QCOMPARE(int(stringSettings().indicerouge), from);
+
+        redTag->setFocus(Qt::TabFocusReason);
+        QVERIFY(redTag->hasFocus());
+        const SceneShape* ring = w.stringView().focusRing();
+        QVERIFY(ring->visible);
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(redTag, Qt::Key(key));
+        QCOMPARE(int(stringSettings().indicerouge), to);
+        QCOMPARE(f.mark(to)->colour, QColor(255, 0, 0));
+        if (from != to)
+            QCOMPARE(f.mark(from)->colour, QColor(Qt::black));
+        if (blueMarked)
+            QCOMPARE(f.mark(33)->colour, QColor(0, 0, 255));
+        const double pixel = view->scaleWidth() / view->logicalWidth();
+        QVERIFY(std::abs(redTag->position().x() - (f.mark(to)->p1.x() - 2 * pixel)) < 1e-9);
+        // Heard where it now stands, from the vibrator; ringed where it now stands.
+        const QString heard = QAccessible::queryAccessibleInterface(redTag)->text(QAccessible::Name);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^Étiquette du repère rouge : à (\\S+) m du vibreur$")).match(heard);
+        QVERIFY2(m.hasMatch(), qPrintable(heard));
+        QVERIFY2(std::abs(m.captured(1).toDouble() - to * w.spacing()) <= 0.005, qPrintable(heard));
+        const QRectF tagRect(redTag->position(), redTag->designSize());
+        QVERIFY(ring->rect.contains(tagRect) && ring->rect != tagRect);
+        // The ring goes with the focus.
+        f.check(4)->setFocus(Qt::TabFocusReason);
+        QVERIFY(!ring->visible);
+    }
+
     void readouts()
     {
         Fixture f;
@@ -269,12 +339,18 @@ private slots:
         emit f.stringView()->mousePressed(Qt::LeftButton, QPointF(w.origin(), 7.5));
         QCOMPARE(stringReadout->text(), QStringLiteral(" x =  .25 m"));
         QVERIFY(stringReadout->isVisibleTo(&w));
+        QCOMPARE(QAccessible::queryAccessibleInterface(stringReadout)->text(QAccessible::Name),
+                 QStringLiteral("Position sous le pointeur : x = .25 m"));
         emit f.stringView()->mouseReleased(Qt::LeftButton, QPointF(w.origin(), 7.5));
         QVERIFY(!stringReadout->isVisibleTo(&w));
         emit f.record->mousePressed(Qt::RightButton, QPointF(0, 7));
         QCOMPARE(recordReadout->text(), QStringLiteral(" t =  0 s"));
         emit f.record->mouseMoved(Qt::RightButton, QPointF(1, 7));
         QVERIFY(!recordReadout->isVisibleTo(&w));
+        // Heard with what it measures: the record spans 30 s over its 15 units.
+        emit f.record->mousePressed(Qt::LeftButton, QPointF(14.88, 7));
+        QCOMPARE(QAccessible::queryAccessibleInterface(recordReadout)->text(QAccessible::Name),
+                 QStringLiteral("Instant sous le pointeur : t = 29.76 s"));
     }
 
     void keepsRunningWhileHidden()
