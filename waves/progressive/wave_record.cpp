@@ -8,6 +8,7 @@
 #include "shell/builder/form_builder.h"
 #include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/forms/number_format.h"
 #include "waves/progressive/follow_with_readout.h"
 #include "waves/progressive/model/progressive_wave.h"
@@ -36,7 +37,10 @@ WaveRecord::WaveRecord(FormBuilder& window, QObject* parent) : QObject(parent)
     m_blueBox = inFrame.checkBox({QStringLiteral("Check5"), QStringLiteral("Bleu"), {1200, 0, 800, 255}});
 
     window.label({QStringLiteral("Label2"), QStringLiteral("Base de temps:"), {8760, 8400, 1080, 255}});
-    m_timeBase = window.label({QStringLiteral("Label7"), QString(), {9840, 8400, 240, 255}});
+    // Heard "Base de temps : 3 s/div", the figure as it is shown.
+    m_timeBase = window.label({QStringLiteral("Label7"), QString(), {9840, 8400, 240, 255}, {},
+                               QStringLiteral("Base de temps")});
+    m_timeBase->setProperty(kHeardUnit, QStringLiteral("s/div"));
     window.label({QStringLiteral("Label6"), QStringLiteral("s/div"), {10080, 8400, 600, 255}});
     m_clearButton = window.orangeButton({QStringLiteral("Command3"), QStringLiteral("EFFACER"), {11520, 8400, 1095, 495}});
     connect(m_clearButton, &QPushButton::clicked, this, &WaveRecord::clear);
@@ -46,7 +50,6 @@ void WaveRecord::setTimeSpan(double seconds)
 {
     m_echelletemps = kSize / seconds;
     m_timeBase->setText(numberQText(seconds / 10));
-    m_timeBase->setAccessibleName(QStringLiteral("Base de temps :") + m_timeBase->text() + QStringLiteral(" s/div"));
 }
 
 bool WaveRecord::isRecording() const { return m_redBox->isChecked() || m_blueBox->isChecked(); }
