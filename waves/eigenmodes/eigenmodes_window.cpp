@@ -1,6 +1,7 @@
 #include "waves/eigenmodes/eigenmodes_window.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -171,6 +172,8 @@ void EigenmodesWindow::buildOscilloscope()
     for (PictureControl* p : m_switch) {
         p->installEventFilter(this);
         p->setCursor(suitePointer());
+        // Tab reaches the switch shown, Space or Enter presses it.
+        p->setFocusPolicy(Qt::TabFocus);
     }
 
     m_oscillo = b.surface({QStringLiteral("ecranoscillo"), QStringLiteral("Oscilloscope"), {8760, 120, 5190, 4170}});
@@ -182,8 +185,11 @@ void EigenmodesWindow::buildOscilloscope()
     m_verticalScale = b.scrollBar({QStringLiteral("échelleverticaleosciloscroll"), vertical, {14400, 1680, 255, 1215}},
                                   Qt::Vertical, {1, 10, 1, 1, 1});
     connect(m_verticalScale, &ScrollBar::valueChanged, this, &EigenmodesWindow::verticalScaleChanged);
-    b.label({indexed("Label5", 0), QStringLiteral("+"), {14460, 1440, 0, 0}, sans(9.75, true)})->setBuddy(m_verticalScale);
-    b.label({indexed("Label5", 1), QStringLiteral("-"), {14490, 2910, 0, 0}, sans(9.75, true)})->setBuddy(m_verticalScale);
+    // The signs at a bar's ends are heard with what they qualify.
+    b.label({indexed("Label5", 0), QStringLiteral("+"), {14460, 1440, 0, 0}, sans(9.75, true),
+             vertical + QStringLiteral(" : plus (+)")})->setBuddy(m_verticalScale);
+    b.label({indexed("Label5", 1), QStringLiteral("-"), {14490, 2910, 0, 0}, sans(9.75, true),
+             vertical + QStringLiteral(" : moins (-)")})->setBuddy(m_verticalScale);
 
     const Look bold = sans(12, true);
     const QString base = QStringLiteral("Base de temps:");
@@ -196,8 +202,10 @@ void EigenmodesWindow::buildOscilloscope()
     m_timeBase = b.scrollBar({QStringLiteral("basetempsscroll"), base, {12480, 4440, 1215, 255}}, Qt::Horizontal,
                              {1, 10, 1, 1, 1});
     connect(m_timeBase, &ScrollBar::valueChanged, this, &EigenmodesWindow::timeBaseChanged);
-    b.label({indexed("Label5", 2), QStringLiteral("+"), {13755, 4410, 0, 0}, sans(9.75, true)})->setBuddy(m_timeBase);
-    b.label({indexed("Label5", 3), QStringLiteral("-"), {12330, 4410, 0, 0}, sans(9.75, true)})->setBuddy(m_timeBase);
+    b.label({indexed("Label5", 2), QStringLiteral("+"), {13755, 4410, 0, 0}, sans(9.75, true),
+             QStringLiteral("Base de temps : plus (+)")})->setBuddy(m_timeBase);
+    b.label({indexed("Label5", 3), QStringLiteral("-"), {12330, 4410, 0, 0}, sans(9.75, true),
+             QStringLiteral("Base de temps : moins (-)")})->setBuddy(m_timeBase);
 }
 
 // The spectrum: its axes with their graduations and the five bars.
@@ -220,10 +228,9 @@ void EigenmodesWindow::buildSpectrum()
         const double left = 10680 + 480.0 * (n - 1);
         ShapeControl* bar = b.shape(indexed("amplispectre", n), ShapeControl::Rectangle, kSpectrumBlue, kSpectrumBlue,
                                     {left, kBaseSpectre, 135, 0});
-        bar->setAccessibleName(QStringLiteral("Spectre: ") + QString::fromUtf8(kModeShort[size_t(n - 1)]));
         m_spectrumBars[size_t(n - 1)] = bar;
         b.label({indexed("Label9", kLabelIndex[size_t(n - 1)]), QString::fromUtf8(kModeShort[size_t(n - 1)]),
-                 {left - 75, 7680, 0, 0}});
+                 {left - 75, 7680, 0, 0}, {}, QStringLiteral("Fréquence de la raie")});
     }
 }
 
@@ -289,6 +296,9 @@ void EigenmodesWindow::placeBar(int n)
     r.setTop(geometry.top);
     r.setHeight(geometry.height);
     form()->designLayout().setRect(bar, r);
+    // Heard with the amplitude its height shows against the spectrum's graduations.
+    bar->setAccessibleName(QStringLiteral("Spectre: ") + QString::fromUtf8(kModeShort[size_t(n - 1)]) +
+                           QStringLiteral(" : ") + roundedText(m_state.amplitude[size_t(n)], 2).trimmed());
 }
 
 void EigenmodesWindow::animationTick()
@@ -370,12 +380,25 @@ void EigenmodesWindow::switchPressed(int index)
 
 bool EigenmodesWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
-        for (int i = 0; i < 2; ++i)
-            if (watched == m_switch[size_t(i)]) {
+    for (int i = 0; i < 2; ++i) {
+        if (watched != m_switch[size_t(i)])
+            continue;
+        if (event->type() == QEvent::MouseButtonPress) {
+            switchPressed(i);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // The other picture takes the place, and the focus with it.
+                const bool focused = m_switch[size_t(i)]->hasFocus();
                 switchPressed(i);
+                if (focused)
+                    m_switch[size_t(1 - i)]->setFocus(Qt::OtherFocusReason);
                 return true;
             }
+        }
+    }
     return ActivityWindow::eventFilter(watched, event);
 }
 

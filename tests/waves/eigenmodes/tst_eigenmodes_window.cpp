@@ -1,6 +1,7 @@
 // The eigenmodes window driven as a user would: the string screens at each
 // tick, the cursor, the oscilloscope's trace, the spectrum bars, "Option",
 // the pause and the switch, checked against the modes computed here.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +217,38 @@ private slots:
         QVERIFY(!f.timer(2)->isEnabled());
         QVERIFY(f.find<PictureControl>(QStringLiteral("onoff(0)"))->isVisible());
         QCOMPARE(f->state().balayage.position, 0.0);
+    }
+
+    // The switch from the keyboard: Tab reaches the picture shown, Space or
+    // Enter presses it as the mouse does, and the focus follows to the other
+    // picture, so the next key switches back.
+    void switchFromTheKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+    void switchFromTheKeys()
+    {
+        QFETCH(int, key);
+        Fixture f;
+        QApplication::setActiveWindow(&f.window());
+        auto* off = f.find<PictureControl>(QStringLiteral("onoff(0)"));
+        auto* on = f.find<PictureControl>(QStringLiteral("onoff(1)"));
+        QCOMPARE(off->focusPolicy(), Qt::TabFocus); // a click does not take the focus
+        off->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(off, Qt::Key(key));
+        QVERIFY(f.timer(2)->isEnabled() && f->state().oscilloactif);
+        QVERIFY(on->isVisible() && !off->isVisible());
+        QVERIFY(on->hasFocus());
+        f.run(10);
+        QVERIFY(f->state().balayage.position > 0);
+        QTest::keyClick(on, Qt::Key(key));
+        QVERIFY(!f.timer(2)->isEnabled() && !f->state().oscilloactif);
+        QCOMPARE(f->state().balayage.position, 0.0);
+        QVERIFY(off->hasFocus());
+        QTest::keyClick(off, Qt::Key_A); // another key presses nothing
+        QVERIFY(!f.timer(2)->isEnabled());
     }
 
     // A press on the form itself removes the cursor; on a label, a bar, a
