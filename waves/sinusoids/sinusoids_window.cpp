@@ -94,8 +94,9 @@ void SinusoidsWindow::buildControls()
         buildColumn(n);
 
     FormBuilder b(form());
-    b.label(boxed(QStringLiteral("Label1"), QStringLiteral("fo = 1 Hz"), {6360, 3840}, times(12, true)))
-        ->setFrameShape(QFrame::Box);
+    Control fundamental = boxed(QStringLiteral("Label1"), QStringLiteral("fo = 1 Hz"), {6360, 3840}, times(12, true));
+    fundamental.accessible = QStringLiteral("Fréquence du fondamental");
+    b.label(fundamental)->setFrameShape(QFrame::Box);
     Look title = sans(18, true);
     title.face = kTitleYellow;
     QLabel* titleLabel = b.label(boxed(QStringLiteral("Label2"),
@@ -160,7 +161,6 @@ void SinusoidsWindow::buildColumn(int n)
 
     ShapeControl* shape = b.shape(indexed("Shape1", n), ShapeControl::Rectangle, Qt::black, kBarRed,
                                   {c.barLeft, kLigneZero, kBarWidth, 0});
-    shape->setAccessibleName(QStringLiteral("Barre d'amplitude") + about);
     m_bars[size_t(n - 1)] = shape;
     buildScale(n, c.barLeft);
 }
@@ -174,12 +174,17 @@ void SinusoidsWindow::buildScale(int n, double barLeft)
     const std::array<const char*, 3> tickNames{"Line3", "Line4", "Line8"};
     Look right;
     right.align = Qt::AlignRight | Qt::AlignVCenter;
+    // Heard "Graduation de l'amplitude de 2fo : -1": named by the column's
+    // frequency alone, so that no figure of the name ("Harmonique 1") hides
+    // the graduation's own.
+    const QString caption = QString::fromUtf8(kColumns[size_t(n - 1)].caption);
+    const QString graduation = QStringLiteral("Graduation de l'amplitude de ") + caption.section(QLatin1Char(' '), -1);
     for (size_t j = 0; j < kTickY.size(); ++j) {
         b.rule(indexed(tickNames[j], n), Qt::Horizontal, {x - kTickLength, kTickY[j], kTickLength, 15});
         QLabel* tick = b.label({indexed("étiquette", int(3 * (n - 1) + j)), QString::fromUtf8(kTickCaption[j]),
                                 {x - kTickLength - kTickLabelWidth - 30, kTickY[j] - kTickLabelHeight / 2,
                                  kTickLabelWidth, kTickLabelHeight},
-                                right});
+                                right, graduation});
         tick->setBuddy(bar); // the graduation qualifies the amplitude it is read against
     }
 }
@@ -206,6 +211,9 @@ void SinusoidsWindow::placeBar(int n)
     r.setTop(geometry.top);
     r.setHeight(geometry.height);
     form()->designLayout().setRect(shape, r);
+    // Heard with the amplitude its height shows against its graduations.
+    shape->setAccessibleName(QStringLiteral("Barre d'amplitude (") + QString::fromUtf8(kColumns[size_t(n - 1)].caption) +
+                             QStringLiteral(") : ") + roundedText(m_state.amplitude[size_t(n)], 2).trimmed());
 }
 
 void SinusoidsWindow::amplitudeChanged(int n)
