@@ -83,10 +83,11 @@ Slider* SuperpositionWindow::addSlider(FormBuilder& b, const QString& name, cons
     const QRectF plus = endsAbove ? QRectF(r.right() - w, r.top() - h, w, h) : QRectF(r.right(), r.top() - 30, w, h);
     Look sign = times(14.25, true);
     sign.align = Qt::AlignCenter;
+    // Heard "Amortissement : moins (-)", the sign once.
     b.label({QStringLiteral("Label6(%1)").arg(labelIndex), QStringLiteral("-"), minus, sign,
-             caption + QStringLiteral(" : moins")})->setBuddy(s);
+             caption + QStringLiteral(" : moins (-)")})->setBuddy(s);
     b.label({QStringLiteral("Label7(%1)").arg(labelIndex), QStringLiteral("+"), plus, sign,
-             caption + QStringLiteral(" : plus")})->setBuddy(s);
+             caption + QStringLiteral(" : plus (+)")})->setBuddy(s);
     return s;
 }
 

@@ -69,6 +69,9 @@ struct Fixture : test::WindowFixture<ProgressiveWaveWindow> {
     double s() const { return (W() - 2 * x0()) / 5; }
 };
 
+// What a slider sets, read back from the window.
+enum Reading { Interval, Period, Amplitude, LastAttenuation, Marks, Thickness };
+
 float timeAfter(int ticks)
 {
     float t = 0;
@@ -297,6 +300,60 @@ private slots:
         // Thicker at rest: the marks and the rods take it at once.
         f.release("Sliderépaisseur", 40);
         checkAtRest(f, 20, 40);
+    }
+
+    // Each of the six settings from the keyboard: a key moves the slider and
+    // the window reads it at once, as a mouse release would.
+    void slidersFromTheKeys_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("reading");
+        QTest::addColumn<double>("value");
+        QTest::newRow("animation speed") << "Slider1" << int(Qt::Key_Right) << 1 << 6 << int(Interval) << 100.0;
+        QTest::newRow("period") << "Sliderpériode" << int(Qt::Key_Left) << 2 << 18 << int(Period) << double(5.0f * 18 / 100);
+        QTest::newRow("amplitude") << "Slideramplitude" << int(Qt::Key_PageUp) << 1 << 35 << int(Amplitude)
+                                   << double(0.5f * 35 / 50);
+        QTest::newRow("damping") << "Slideramortissement" << int(Qt::Key_End) << 1 << 50 << int(LastAttenuation)
+                                 << double(float(std::exp(-20.0 * 79 / 80)));
+        QTest::newRow("marks") << "Slidermarque" << int(Qt::Key_Home) << 1 << 20 << int(Marks) << 20.0;
+        QTest::newRow("thickness") << "Sliderépaisseur" << int(Qt::Key_Right) << 3 << 5 << int(Thickness) << 5.0;
+    }
+    void slidersFromTheKeys()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        QFETCH(int, position);
+        QFETCH(int, reading);
+        QFETCH(double, value);
+        Fixture f;
+        Slider* s = f.in<Slider>(slider);
+        QCOMPARE(s->focusPolicy(), Qt::StrongFocus);
+        s->setFocus();
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(s, Qt::Key(key));
+        QCOMPARE(s->value(), position);
+        const waves::SuperpositionParameters& p = f.sup->parameters();
+        switch (Reading(reading)) {
+        case Interval: QCOMPARE(double(f.timer()->interval()), value); break;
+        case Period:
+            QCOMPARE(double(p.periode), value);
+            QCOMPARE(f.in<QLineEdit>(QStringLiteral("Textper"))->text(), QStringLiteral(" .9 s"));
+            break;
+        case Amplitude:
+            QCOMPARE(double(p.amplitude), value);
+            QCOMPARE(f.in<QLineEdit>(QStringLiteral("Textamp"))->text(), QStringLiteral(" .35 m"));
+            break;
+        case LastAttenuation: QCOMPARE(double(f.sup->attenuation()[79]), value); break;
+        case Marks:
+            QCOMPARE(double(p.nbmarques), value);
+            QVERIFY(f.mark(19)->visible && !f.mark(20)->visible);
+            break;
+        case Thickness: checkAtRest(f, 80, value); break;
+        }
     }
 
     // The grid, in pixels: 23 verticals at W / 22, the horizontals at the same
