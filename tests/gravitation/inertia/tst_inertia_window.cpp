@@ -325,6 +325,28 @@ private slots:
         QCOMPARE(f->state().vxboule, 0.0);
     }
 
+    // The keys and the mouse hold one rope: an arrow goes on from where a
+    // drag left its end, a mouse release lets go what the keys pulled, and
+    // Escape with nothing held is the window's (it leaves the full screen).
+    void keysAndMouseShareTheRope()
+    {
+        Fixture f;
+        f.press(14, 0); // 4 N by the mouse
+        QTest::keyClick(f.force, Qt::Key_Right);
+        QVERIFY(std::abs(f->state().forcex - 5) < 1e-9);
+        QCOMPARE(f->forceLine()->p2, QPointF(kCentre + 17.5, kCentre));
+        f.release();
+        QCOMPARE(f->state().forcex, 0.0);
+        QTest::keyClick(f.force, Qt::Key_Up); // from the centre again
+        QCOMPARE(f->forceLine()->p2, QPointF(kCentre, kCentre - 3.5));
+        QVERIFY(std::abs(f->state().forcey + 1) < 1e-9);
+        f.release();
+        QCOMPARE(f->state().forcey, 0.0);
+        f->showFullScreen();
+        QTest::keyClick(f.force, Qt::Key_Escape);
+        QVERIFY(!f->isFullScreen());
+    }
+
     void helpOpensItsWindow()
     {
         test::WindowFixture<InertiaWindow> f(QStringLiteral("Inertie1"), test::WindowFixture<InertiaWindow>::OverOpener{});
