@@ -9,6 +9,7 @@
 #include "shell/builder/form_builder.h"
 #include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/forms/design_form.h"
 #include "shell/forms/number_format.h"
 
@@ -85,9 +86,14 @@ void BenchView::buildLetters()
         l.imageB[k] = addLetter(t, QStringLiteral("B") + n, QStringLiteral("Bimagelabel(%1)").arg(i), letter);
         l.imageC[k] = addLetter(t, QStringLiteral("C") + n, QStringLiteral("Cimagelabel(%1)").arg(i), letter);
     }
-    for (int i = 0; i <= kNbGraduations; ++i)
-        l.graduation[size_t(i)] =
-            addLetter(t, QString(), QStringLiteral("gradulabel(%1)").arg(i), fontOf(serif(6, i == 0)));
+    for (int i = 0; i <= kNbGraduations; ++i) {
+        SceneLabel* g = addLetter(t, QString(), QStringLiteral("gradulabel(%1)").arg(i), fontOf(serif(6, i == 0)));
+        // Heard with what it graduates and the unit the panel shows beside
+        // the limits: "Graduation des x : -1 m".
+        g->setAccessibleName(QStringLiteral("Graduation des x"));
+        g->setProperty(kHeardUnit, QStringLiteral("m"));
+        l.graduation[size_t(i)] = g;
+    }
     l.screen = addBoxedLabel(t, QStringLiteral("Ecran "), QStringLiteral("ecranlabel"));
     l.retina = addBoxedLabel(t, QStringLiteral("Rétine"), QStringLiteral("retinelabel"));
     l.crystalline = addBoxedLabel(t, QStringLiteral("Cristallin"), QStringLiteral("cristallinLabel"));
@@ -131,6 +137,40 @@ void BenchView::connectMeasures()
             connect(l, &DraggableLabel::pressed, this, [this, l] { showLetterMeasure(l); });
             connect(l, &DraggableLabel::released, this, ended);
         }
+    }
+}
+
+void BenchView::nameLetters()
+{
+    const BenchState& s = m_state;
+    const Letters& l = m_letters;
+    // What the letter stands for, then where it stands: the figure a press
+    // on it shows, or the value a drag of it changes (the panel's decimals).
+    auto say = [](SceneLabel* letter, const QString& what, QChar axis, double value, int decimals) {
+        const QString name = what + QStringLiteral(" : ") + axis + QStringLiteral(" = ") +
+                             roundedText(value, decimals).trimmed() + QStringLiteral(" m");
+        if (letter->accessibleName() != name)
+            letter->setAccessibleName(name);
+    };
+    say(l.a, QStringLiteral("Point A de l'objet"), u'x', s.abscisseA, 4);
+    say(l.b, QStringLiteral("Point B de l'objet"), u'y', s.tailleAB, 4);
+    say(l.c, QStringLiteral("Point C de l'objet"), u'y', -s.tailleAB, 4);
+    say(l.screen, QStringLiteral("Ecran"), u'x', s.positionecran, 3);
+    for (int i = 1; i <= kElements; ++i) {
+        const auto k = size_t(i);
+        const double O = s.positionlentille[k];
+        const double f = s.focale[k];
+        say(l.centre[k], QStringLiteral("Centre optique O%1").arg(i), u'x', O, 3);
+        say(l.objectFocus[k], QStringLiteral("Foyer objet F%1").arg(i), u'x', O - f, 3);
+        say(l.imageFocus[k], QStringLiteral("Foyer image F'%1").arg(i), u'x', O + f, 3);
+    }
+    for (int j = 1; j <= std::min(3, s.nbelements); ++j) {
+        const auto k = size_t(j);
+        if (!(std::abs(s.ximage[k]) < kDistanceInfinie))
+            continue;
+        say(l.imageA[k], QStringLiteral("Image A%1").arg(j), u'x', s.ximage[k], 4);
+        say(l.imageB[k], QStringLiteral("Image B%1").arg(j), u'y', s.yimage[k], 4);
+        say(l.imageC[k], QStringLiteral("Image C%1").arg(j), u'y', -s.yimage[k], 4);
     }
 }
 
@@ -275,6 +315,7 @@ void BenchView::placeLabelsAndMarkers(bool drag)
         placeObjectLetters(drag);
     if (s.objetpresent() && s.rayonsdemandes())
         placeImageLetters(drag);
+    nameLetters();
 }
 
 void BenchView::placeElementLetters(bool drag)

@@ -3,7 +3,9 @@
 // images, the graduations, the screen's, retina's and crystalline lens's
 // labels, the marker points, the figure (drawn by BenchFigure), and the
 // measures read with the mouse. Metres map
-// to Tableau pixels through the state's scales (optics::mapping).
+// to Tableau pixels through the state's scales (optics::mapping). Each letter
+// is heard as what it stands for and where it stands ("Centre optique O1 :
+// x = .2 m"), each graduation with what it graduates and its unit.
 
 #include <QObject>
 #include <QPointF>
@@ -71,6 +73,7 @@ private:
     void placeElementLetters(bool drag);
     void placeObjectLetters(bool drag);
     void placeImageLetters(bool drag);
+    void nameLetters();
     void marker(double x, double y);
     void showPointerMeasure(QPointF pos, bool moving);
     void showLetterMeasure(SceneLabel* letter);
