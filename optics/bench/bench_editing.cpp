@@ -31,6 +31,7 @@ BenchEditing::BenchEditing(BenchState& state, BenchPanel& panel, BenchView& view
     connect(&panel, &BenchPanel::stepped, this, &BenchEditing::step);
     connect(&panel, &BenchPanel::traceStepped, this, &BenchEditing::stepTrace);
     connect(view.table(), &Surface::dragOver, this, &BenchEditing::dragOver);
+    connect(&view, &BenchView::letterStepped, this, &BenchEditing::stepLetter);
 }
 
 void BenchEditing::step(BenchPanel::Value value, int element, int direction)
@@ -169,6 +170,42 @@ void BenchEditing::dragOver(DraggableLabel* source, QPointF p)
             return;
     }
     emit dragged();
+}
+
+void BenchEditing::stepLetter(SceneLabel* letter, int right, int up)
+{
+    // The pointer (in the surface's pixels) at which dragOver gives the
+    // letter's value one "Précision" step more (right, up) or less: the
+    // inverse of dragOver's formulas. A letter moves only along what it sets.
+    const BenchState& s = m_state;
+    const BenchView::Letters& l = m_view.letters();
+    Surface* table = m_view.table();
+    const double H = table->scaleHeight();
+    const double step = s.precision;
+    const double halfWidth = letter->designSize().width() / 2;
+    QPointF p = letter->position();
+    if (letter == l.a && right) {
+        p.setX((s.abscisseA + right * step - s.xmin) * s.echellebanc - halfWidth);
+    } else if (letter == l.b && up) {
+        p.setY(H / 2 - (s.tailleAB + up * step) * s.echellehauteur);
+    } else if (letter == l.c && up) {
+        p.setY(H / 2 + (s.tailleAB - up * step) * s.echellehauteur); // C mirrors B: up lowers tailleAB
+    } else if (letter == l.screen && right) {
+        p.setX((s.positionecran + right * step - s.xmin) * s.echellebanc);
+    } else {
+        const auto centre = std::find(l.centre.begin() + 1, l.centre.end(), letter);
+        if (centre == l.centre.end() || !right)
+            return;
+        const auto k = size_t(centre - l.centre.begin());
+        p.setX((s.positionlentille[k] + right * step - s.xmin) * s.echellebanc - halfWidth);
+    }
+    // A drag reaches the bench only while the pointer is over the surface.
+    const QRectF over(table->scaleLeft(), table->scaleTop(), table->scaleWidth(), H);
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || p.x() < over.left() || p.x() > over.right() ||
+        p.y() < over.top() || p.y() > over.bottom())
+        return;
+    table->deliverDragOver(letter, p);
+    table->deliverDrop(letter, p);
 }
 
 } // namespace soravel

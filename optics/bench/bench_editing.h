@@ -3,7 +3,9 @@
 // tracing steps, "VALIDATION" reading the enabled text boxes, and the letters
 // dragged on the surface. It holds no control of its own: it turns what the
 // panel and the view report into changes of the state, then asks for the
-// refresh (or, while dragging, the lighter drag refresh).
+// refresh (or, while dragging, the lighter drag refresh). An arrow key on a
+// focused letter is a short drag: the pointer a drag would have to move the
+// letter's value by one "Précision" step, then the drag-over and the drop.
 
 #include <QObject>
 #include <QPointF>
@@ -15,6 +17,7 @@ namespace soravel {
 
 class BenchView;
 class DraggableLabel;
+class SceneLabel;
 
 class BenchEditing : public QObject {
     Q_OBJECT
@@ -32,6 +35,7 @@ private:
     void step(BenchPanel::Value value, int element, int direction);
     void stepTrace(int direction);
     void dragOver(DraggableLabel* source, QPointF pos);
+    void stepLetter(SceneLabel* letter, int right, int up);
 
     optics::BenchState& m_state;
     BenchPanel& m_panel;

@@ -4,6 +4,11 @@
 // the vertical zoom; y grows downwards on the surface and upwards on the bench.
 #include "optics/bench/bench_view.h"
 
+#include <QKeyEvent>
+#include <QMoveEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "shell/builder/form_builder.h"
@@ -12,6 +17,7 @@
 #include "shell/forms/accessible_controls.h"
 #include "shell/forms/design_form.h"
 #include "shell/forms/number_format.h"
+#include "shell/forms/suite_style.h"
 
 namespace soravel {
 
@@ -66,6 +72,7 @@ BenchView::BenchView(DesignForm* form, BenchState& state, QObject* parent) : QOb
     buildLetters();
     m_figure = std::make_unique<BenchFigure>(*m_table, m_state, *m_letters.direction);
     connectMeasures();
+    setUpKeyboard();
 }
 
 void BenchView::buildLetters()
@@ -137,6 +144,101 @@ void BenchView::connectMeasures()
             connect(l, &DraggableLabel::pressed, this, [this, l] { showLetterMeasure(l); });
             connect(l, &DraggableLabel::released, this, ended);
         }
+    }
+}
+
+void BenchView::setUpKeyboard()
+{
+    Letters& l = m_letters;
+    m_dragged = {l.a, l.b, l.c, l.screen, l.centre[1], l.centre[2], l.centre[3]};
+    for (int i = 1; i <= kElements; ++i) {
+        const auto k = size_t(i);
+        for (SceneLabel* d : {l.objectFocus[k], l.imageFocus[k], l.imageA[k], l.imageB[k], l.imageC[k]})
+            m_read.push_back(d);
+    }
+    // Tab only: a click on a letter drags or measures as before and takes no focus.
+    for (auto* group : {&m_dragged, &m_read})
+        for (SceneLabel* d : *group) {
+            d->setFocusPolicy(Qt::TabFocus);
+            d->installEventFilter(this);
+        }
+    for (SceneLabel* d : m_dragged)
+        d->setAccessibleDescription(QStringLiteral("Se déplace avec les flèches du clavier"));
+    m_table->installEventFilter(this); // the focus mark round a letter
+}
+
+bool BenchView::isRead(const QObject* letter) const
+{
+    return std::find(m_read.begin(), m_read.end(), letter) != m_read.end();
+}
+
+QRect BenchView::focusMarkArea(const QRect& letter) const
+{
+    // The mark stands round the letter, on the surface, so that it hides
+    // nothing of the letter's caption: as wide as the suite's mark.
+    const int w = int(std::ceil(2 * std::max(1.0, SuiteStyle::scaleOf(m_table))));
+    return letter.adjusted(-w, -w, w, w);
+}
+
+bool BenchView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table) {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const QWidget* focused = m_table->focusWidget();
+        if (!focused || !focused->hasFocus() || focused->parentWidget() != m_table)
+            return false;
+        // The surface as it paints itself, then the focus mark over it
+        // (QWidget keeps event() protected: called through QObject).
+        static_cast<QObject*>(m_table)->event(event);
+        QPainter p(m_table);
+        SuiteStyle::drawFocusMark(&p, focusMarkArea(focused->geometry()), focused->palette(),
+                                  SuiteStyle::scaleOf(m_table));
+        return true;
+    }
+    auto* letter = static_cast<SceneLabel*>(watched); // the other watched objects are the letters
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (isRead(letter))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        int right = 0, up = 0;
+        switch (key->key()) {
+        case Qt::Key_Left: right = -1; break;
+        case Qt::Key_Right: right = 1; break;
+        case Qt::Key_Up: up = 1; break;
+        case Qt::Key_Down: up = -1; break;
+        default: return false;
+        }
+        emit letterStepped(letter, right, up);
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        m_table->update(focusMarkArea(letter->geometry()));
+        if (isRead(letter) && !m_focusBack) {
+            if (event->type() == QEvent::FocusIn)
+                showLetterMeasure(letter);
+            else
+                m_letters.readout->hide();
+        }
+        return false;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (letter->hasFocus()) { // the mark leaves where the letter stood
+            QRect old = letter->geometry();
+            if (event->type() == QEvent::Move)
+                old.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
+            else
+                old.setSize(static_cast<QResizeEvent*>(event)->oldSize());
+            m_table->update(focusMarkArea(old));
+            m_table->update(focusMarkArea(letter->geometry()));
+        }
+        return false;
+    default:
+        return false;
     }
 }
 
@@ -230,10 +332,38 @@ void BenchView::showLetterMeasure(SceneLabel* letter)
 
 void BenchView::redraw()
 {
+    // A letter hidden with the focus would hand it to the next control: it
+    // lets the focus go while the letters are hidden and takes it back once
+    // placed again; one left hidden hands it on as Qt would. A letter read
+    // from the keyboard shows its measure again, updated, unless the measure
+    // was ended (a mouse release) before this refresh.
+    auto* focused = qobject_cast<SceneLabel*>(m_table->window()->focusWidget());
+    const bool measured = focused && isRead(focused) && m_letters.readout->isVisible();
+    if (focused && focused->parentWidget() == m_table)
+        focused->clearFocus();
+    else
+        focused = nullptr;
     hideLetters();
     m_table->cls();
     placeLabelsAndMarkers(false);
     m_figure->draw();
+    if (!focused)
+        return;
+    if (focused->isVisible()) {
+        m_focusBack = true;
+        focused->setFocus(Qt::OtherFocusReason);
+        m_focusBack = false;
+        if (measured)
+            showLetterMeasure(focused);
+        return;
+    }
+    for (QWidget* w = focused->nextInFocusChain(); w && w != focused; w = w->nextInFocusChain()) {
+        if (w->window() == focused->window() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void BenchView::dragRedraw()

@@ -6,11 +6,19 @@
 // to Tableau pixels through the state's scales (optics::mapping). Each letter
 // is heard as what it stands for and where it stands ("Centre optique O1 :
 // x = .2 m"), each graduation with what it graduates and its unit.
+//
+// From the keyboard: Tab reaches every letter shown that the mouse drags or
+// reads (a click gives none of them the focus); a focused letter wears the
+// suite's focus mark, the arrows move a dragged letter (letterStepped: the
+// editing moves it as a drag would) and a read letter shows its measure in
+// `curseur` for as long as it keeps the focus.
 
 #include <QObject>
 #include <QPointF>
+#include <QRect>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "optics/bench/bench_figure.h"
 #include "optics/bench/model/bench_model.h"
@@ -64,8 +72,18 @@ public:
 signals:
     // A measure ended (the mouse released on the surface or a letter).
     void measureEnded();
+    // An arrow key on a focused dragged letter: one step right (+1) or left
+    // (-1), up (+1) or down (-1).
+    void letterStepped(soravel::SceneLabel* letter, int right, int up);
+
+protected:
+    // The letters' keys, focus and focus mark.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setUpKeyboard();
+    bool isRead(const QObject* letter) const;
+    QRect focusMarkArea(const QRect& letter) const;
     void buildLetters();
     void connectMeasures();
     void hideLetters();
@@ -82,6 +100,9 @@ private:
     Surface* m_table = nullptr;
     Letters m_letters;
     std::unique_ptr<BenchFigure> m_figure;
+    std::vector<SceneLabel*> m_dragged; // the letters the arrows move
+    std::vector<SceneLabel*> m_read;    // the letters whose measure a press shows
+    bool m_focusBack = false;           // a refresh giving a letter its focus back
 };
 
 } // namespace soravel

@@ -10,6 +10,7 @@
 #include "optics/bench/bench_view.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/keyboard.h"
 #include "shell/windows/help_window.h"
 
 namespace soravel {
@@ -120,6 +121,8 @@ void BenchWindow::fullRefresh()
     computeImageChain(s);
     m_view->redraw();
     m_panel->showState();
+    // The letters shown take their places in the reading order where they now stand.
+    setReadingTabOrder(this);
 }
 
 void BenchWindow::dragRefresh()
