@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -12,36 +13,40 @@ namespace {
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 
-// A control's own parts (a list's view and box) follow it, not the reading order.
-bool partOfAnother(const QWidget* w, const QWidget* window)
+struct Item {
+    QWidget* widget;
+    QRect rect;  // in the window's pixels
+    bool group;  // a frame: its controls are read together, in their own order
+};
+
+// The controls and frames standing in `container`, through plain containers;
+// a control's own parts (a list's view and box, a surface's letters) are its
+// own business, not the reading order's.
+void gather(QWidget* container, QWidget* window, std::vector<Item>& items)
 {
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p) || p->focusProxy() ||
-            takesTab(p))
-            return true;
-    return w->focusProxy() != nullptr;
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow())
+            continue;
+        const QRect rect(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (qobject_cast<QGroupBox*>(w))
+            items.push_back({w, rect, true});
+        else if (takesTab(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w))
+            items.push_back({w, rect, false});
+        else
+            gather(w, window, items);
+    }
 }
 
-} // namespace
-
-void setReadingTabOrder(QWidget* window)
+// Rows taken by their middles from the top; a row holds every item whose
+// middle lies within the height of the row's first item; each row from the
+// left. A frame is one item, read whole where it stands.
+void readingOrder(QWidget* container, QWidget* window, std::vector<QWidget*>& out)
 {
-    struct Item {
-        QWidget* widget;
-        QRect rect; // in the window's pixels
-    };
     std::vector<Item> items;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || !takesTab(w) || partOfAnother(w, window))
-            continue;
-        items.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
-    }
-    // Rows: taken by their middles from the top; a row holds every control
-    // whose middle lies within the height of the row's first control.
+    gather(container, window, items);
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.rect.center().y() < b.rect.center().y(); });
-    std::vector<Item> ordered;
-    ordered.reserve(items.size());
     for (size_t i = 0; i < items.size();) {
         const QRect first = items[i].rect;
         size_t end = i + 1;
@@ -49,11 +54,28 @@ void setReadingTabOrder(QWidget* window)
             ++end;
         std::stable_sort(items.begin() + long(i), items.begin() + long(end),
                          [](const Item& a, const Item& b) { return a.rect.left() < b.rect.left(); });
-        ordered.insert(ordered.end(), items.begin() + long(i), items.begin() + long(end));
+        for (size_t k = i; k < end; ++k) {
+            QWidget* w = items[k].widget;
+            if (items[k].group) {
+                if (takesTab(w)) // a frame with a tick box of its own
+                    out.push_back(w);
+                readingOrder(w, window, out);
+            } else if (takesTab(w) && !w->focusProxy()) {
+                out.push_back(w);
+            }
+        }
         i = end;
     }
+}
+
+} // namespace
+
+void setReadingTabOrder(QWidget* window)
+{
+    std::vector<QWidget*> ordered;
+    readingOrder(window, window, ordered);
     for (size_t i = 1; i < ordered.size(); ++i)
-        QWidget::setTabOrder(ordered[i - 1].widget, ordered[i].widget);
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
 }
 
 QWidget* focusFirstControl(QWidget* window)

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard's paths through a window: Tab visits the controls in the
 // order a reader takes them (rows from top to bottom, each from left to
-// right), and a window opens with its first control focused.
+// right, a frame read whole before what stands on its right), and a window
+// opens with its first control focused.
 
 class QWidget;
 

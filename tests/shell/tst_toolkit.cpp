@@ -13,7 +13,9 @@
 #include "shell/drawing/surface.h"
 #include "shell/forms/accessible_controls.h"
 #include "shell/forms/controls.h"
+#include "shell/forms/design_form.h"
 #include "shell/forms/form_controls.h"
+#include "shell/forms/keyboard.h"
 #include "shell/forms/timer.h"
 #include "shell/windows/suite_window.h"
 
@@ -257,6 +259,41 @@ private slots:
         QCOMPARE(a->text(QAccessible::Value), QStringLiteral(" .02"));
         QCOMPARE(a->childCount(), 2);
         QCOMPARE(a->indexOfChild(a->child(0)), 0);
+    }
+
+    // Tab follows the reading order: rows from the top, each from the left,
+    // a frame read whole before what stands on its right.
+    void tabInReadingOrder()
+    {
+        DesignForm form(QSizeF(6000, 3000));
+        auto button = [](QWidget* parent, const char* name) {
+            auto* b = new QPushButton(QString::fromLatin1(name), parent);
+            b->setObjectName(QString::fromLatin1(name));
+            return b;
+        };
+        auto* left = new Frame(QStringLiteral("Gauche"), &form);
+        auto* right = new Frame(QStringLiteral("Droite"), &form);
+        form.place(left, QRectF(0, 600, 2800, 2000));
+        form.place(right, QRectF(3000, 600, 2800, 2000));
+        form.place(button(&form, "haut droite"), QRectF(3000, 0, 1200, 400));
+        form.place(button(&form, "haut gauche"), QRectF(0, 0, 1200, 400));
+        left->designLayout().place(button(left, "g2"), QRectF(100, 1200, 1200, 400));
+        left->designLayout().place(button(left, "g1"), QRectF(100, 300, 1200, 400));
+        right->designLayout().place(button(right, "d1"), QRectF(100, 300, 1200, 400));
+        right->designLayout().place(button(right, "d2"), QRectF(100, 1200, 1200, 400));
+        form.resize(400, 200);
+        form.show();
+        setReadingTabOrder(&form);
+        QStringList order;
+        QWidget* w = form.findChild<QWidget*>(QStringLiteral("haut gauche"));
+        for (int i = 0; i < 6; ++i) {
+            order << w->objectName();
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !qobject_cast<QPushButton*>(w));
+        }
+        QCOMPARE(order, QStringList({"haut gauche", "haut droite", "g1", "g2", "d1", "d2"}));
+        QCOMPARE(focusFirstControl(&form), form.findChild<QWidget*>(QStringLiteral("haut gauche")));
     }
 
     void heardNames_data()
