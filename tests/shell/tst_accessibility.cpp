@@ -52,7 +52,7 @@ QString heard(QAccessibleInterface* a)
 }
 
 struct Census {
-    int texts = 0, heardTexts = 0;
+    int texts = 0, heardTexts = 0, controls = 0, reached = 0;
     QStringList unheard, badNames, unreachable;
 };
 
@@ -185,8 +185,11 @@ void tabRound(QWidget* window, Census& c)
         visited.insert(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
+    c.controls += int(wanted.size());
     for (QWidget* w : wanted)
-        if (!visited.count(w))
+        if (visited.count(w))
+            ++c.reached;
+        else
             c.unreachable << window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" (Tab never lands)");
 }
 
@@ -250,7 +253,8 @@ private slots:
             checkNames(w, c);
             tabRound(w, c);
         });
-        qInfo("%d windows and states: %d of %d visible texts heard", windows, c.heardTexts, c.texts);
+        qInfo("%d windows and states: %d of %d visible texts heard, %d of %d focusable controls reached with Tab",
+              windows, c.heardTexts, c.texts, c.reached, c.controls);
         QVERIFY(windows > 30);
         for (const QString& line : c.unheard + c.badNames + c.unreachable)
             qInfo("%s", qPrintable(line));
