@@ -27,56 +27,15 @@
 #include "shell/forms/controls.h"
 #include "shell/forms/timer.h"
 #include "shell/windows/catalogue_label.h"
+#include "tests/support/keyboard.h"
 
 using namespace soravel;
+using namespace soravel::test;
 
 namespace {
 
-QWidget* focused() { return QApplication::focusWidget(); }
-
-void press(Qt::Key key, int times = 1, Qt::KeyboardModifiers mods = {})
-{
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(focused(), key, mods);
-}
-
-// Tab from the focused control until `target` has the focus; false when a
-// whole round of the window never lands on it.
-bool tabTo(const QWidget* target)
-{
-    for (int i = 0; i < 60 && focused() != target; ++i)
-        press(Qt::Key_Tab);
-    return focused() == target;
-}
-
-void activate(QWidget* w)
-{
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-}
-
-QAccessibleInterface* accessible(const QWidget* w)
-{
-    return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
-}
-QString heardName(const QWidget* w) { return accessible(w) ? accessible(w)->text(QAccessible::Name) : QString(); }
-QString heardValue(const QWidget* w)
-{
-    return accessible(w) ? accessible(w)->text(QAccessible::Value).simplified() : QString();
-}
-QString heardPurpose(const QWidget* w)
-{
-    return accessible(w) ? accessible(w)->text(QAccessible::Description) : QString();
-}
-
 QString qt(const std::string& s) { return QString::fromStdString(s).simplified(); }
 
-// Ticks of a timer as it would run on its own: none while it is stopped.
-void run(Timer* timer, int ticks)
-{
-    for (int i = 0; i < ticks && timer->isTicking(); ++i)
-        timer->fire();
-}
 
 // The menu bar from the keys: F10 lands on the first entry, Right goes
 // `right` entries along, Enter triggers the entry highlighted.

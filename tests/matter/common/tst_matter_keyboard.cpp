@@ -21,45 +21,12 @@
 #include "shell/windows/catalogue_label.h"
 #include "tests/matter/common/thermostat_fixture.h"
 #include "tests/matter/reaction/reaction_fixture.h"
+#include "tests/support/keyboard.h"
 
 using namespace soravel;
+using namespace soravel::test;
 
 namespace {
-
-QWidget* focused() { return QApplication::focusWidget(); }
-
-void press(Qt::Key key, int times = 1, Qt::KeyboardModifiers mods = {})
-{
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(focused(), key, mods);
-}
-
-// Tab from the focused control until `target` has the focus; false when a
-// whole round of the window never lands on it.
-bool tabTo(const QWidget* target)
-{
-    for (int i = 0; i < 80 && focused() != target; ++i)
-        press(Qt::Key_Tab);
-    return focused() == target;
-}
-
-void activate(QWidget* w)
-{
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-}
-
-QString heardName(const QWidget* w)
-{
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
-    return a ? a->text(QAccessible::Name) : QString();
-}
-
-QString heardValue(const QWidget* w)
-{
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w));
-    return a ? a->text(QAccessible::Value).simplified() : QString();
-}
 
 // A number as the windows show it, rounded to the unit, without its sign's blank.
 QString whole(double n) { return QString::number(wholeRound(n)); }
@@ -73,12 +40,6 @@ double ofState(const ThermostattedWindow* w, F f)
     return f(qobject_cast<const PistonWindow*>(w)->state());
 }
 
-// Ticks of a timer as it would run on its own: none while it is stopped.
-void run(Timer* timer, int ticks)
-{
-    for (int i = 0; i < ticks && timer->isTicking(); ++i)
-        timer->fire();
-}
 
 // The home window shown, and the activity of window `windowName` opened
 // from it by Tab and Enter, active with its opening focus.
