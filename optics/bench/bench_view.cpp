@@ -196,7 +196,11 @@ bool BenchView::eventFilter(QObject* watched, QEvent* event)
                                   SuiteStyle::scaleOf(m_table));
         return true;
     }
-    auto* letter = static_cast<SceneLabel*>(watched); // the other watched objects are the letters
+    // The other watched objects are the letters; one being destroyed is a
+    // letter no more (its events during ~QWidget see a plain widget).
+    auto* letter = qobject_cast<SceneLabel*>(watched);
+    if (!letter)
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         if (isRead(letter))
