@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "app/catalogue.h"
 #include "shell/forms/timer.h"
 
 namespace soravel::test {
@@ -47,6 +48,28 @@ inline void run(Timer* timer, int ticks)
 {
     for (int i = 0; i < ticks && timer->isTicking(); ++i)
         timer->fire();
+}
+
+// The activity of window `windowName` opened from the home window, shown
+// and active, by Tab to its entry and Enter, and made active with its opening
+// focus; null when Tab never lands on the entry.
+inline SuiteWindow* openFromHome(HomeWindow& home, const QString& windowName)
+{
+    home.show();
+    activate(&home);
+    const std::vector<CatalogueEntry> entries = catalogueEntries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].windowName != windowName)
+            continue;
+        if (!tabTo(home.entryLabels()[i]))
+            return nullptr;
+        press(Qt::Key_Return);
+        SuiteWindow* window = home.slot(i).window();
+        if (window)
+            activate(window);
+        return window;
+    }
+    return nullptr;
 }
 
 } // namespace soravel::test

@@ -52,19 +52,7 @@ struct FromHome {
     explicit FromHome(const QString& windowName)
     {
         sharedRandom().reset();
-        home.show();
-        activate(&home);
-        const std::vector<CatalogueEntry> entries = catalogueEntries();
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].windowName != windowName)
-                continue;
-            if (!tabTo(home.entryLabels()[i]))
-                return;
-            press(Qt::Key_Return);
-            window = home.slot(i).window();
-        }
-        if (window)
-            activate(window);
+        window = openFromHome(home, windowName);
     }
     template <class T = QWidget>
     T* find(const QString& name) const
