@@ -80,8 +80,48 @@ std::pair<int, int> segment(const QString& text, int offset, QAccessible::TextBo
     }
 }
 
+// Reading a one-line text by character, word or sentence, for any control
+// whose text is what `shown()` gives.
+class ShownText : public QAccessibleTextInterface {
+public:
+    virtual QString shown() const = 0;
+
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        std::tie(*start, *end) = segment(shown(), offset, boundary);
+        return text(*start, *end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        const auto here = segment(shown(), offset, boundary);
+        if (here.first <= 0) {
+            *start = *end = 0;
+            return {};
+        }
+        return textAtOffset(here.first - 1, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
+    {
+        const auto here = segment(shown(), offset, boundary);
+        if (here.second >= characterCount()) {
+            *start = *end = characterCount();
+            return {};
+        }
+        return textAtOffset(here.second, boundary, start, end);
+    }
+};
+
 class TextBoxAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
+                          public ShownText,
                           public QAccessibleEditableTextInterface {
 public:
     explicit TextBoxAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -134,42 +174,10 @@ public:
     void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
     int cursorPosition() const override { return box()->cursorPosition(); }
     void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    int characterCount() const override { return int(shown().size()); }
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint& point) const override
     {
         return box()->cursorPositionAt(box()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        std::tie(*start, *end) = segment(shown(), offset, boundary);
-        return text(*start, *end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        const auto here = segment(shown(), offset, boundary);
-        if (here.first <= 0) {
-            *start = *end = 0;
-            return {};
-        }
-        return textAtOffset(here.first - 1, boundary, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        const auto here = segment(shown(), offset, boundary);
-        if (here.second >= characterCount()) {
-            *start = *end = characterCount();
-            return {};
-        }
-        return textAtOffset(here.second, boundary, start, end);
     }
 
     // Writing: only into a box a user could type into.
@@ -193,7 +201,7 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
     bool writable() const { return box()->isEnabled() && !box()->isReadOnly(); }
     // What the box shows (a password box shows its mask, never its text).
-    QString shown() const { return box()->echoMode() == QLineEdit::Normal ? box()->text() : box()->displayText(); }
+    QString shown() const override { return box()->echoMode() == QLineEdit::Normal ? box()->text() : box()->displayText(); }
 };
 
 // A drop-down list named by what it sets ("Précision :"), its current item
@@ -257,7 +265,7 @@ QString shownText(const QLabel* label)
 // figure that changes at every tick raises no event (Qt's label announces a
 // change only when it has no name of its own). The shown text is also its
 // Text interface.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleWidget, public ShownText {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -304,40 +312,10 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return shownText(label()).mid(start, end - start); }
-    int characterCount() const override { return int(shownText(label()).size()); }
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint&) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        std::tie(*start, *end) = segment(shownText(label()), offset, boundary);
-        return text(*start, *end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        const auto here = segment(shownText(label()), offset, boundary);
-        if (here.first <= 0) {
-            *start = *end = 0;
-            return {};
-        }
-        return textAtOffset(here.first - 1, boundary, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override
-    {
-        const auto here = segment(shownText(label()), offset, boundary);
-        if (here.second >= characterCount()) {
-            *start = *end = characterCount();
-            return {};
-        }
-        return textAtOffset(here.second, boundary, start, end);
-    }
+
+    QString shown() const override { return shownText(label()); }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
