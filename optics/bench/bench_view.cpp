@@ -164,7 +164,6 @@ void BenchView::setUpKeyboard()
         }
     for (SceneLabel* d : m_dragged)
         d->setAccessibleDescription(QStringLiteral("Se déplace avec les flèches du clavier"));
-    m_table->installEventFilter(this); // the focus mark round a letter
 }
 
 bool BenchView::isRead(const QObject* letter) const
@@ -172,30 +171,9 @@ bool BenchView::isRead(const QObject* letter) const
     return std::find(m_read.begin(), m_read.end(), letter) != m_read.end();
 }
 
-QRect BenchView::focusMarkArea(const QRect& letter) const
-{
-    // The mark stands round the letter, on the surface, so that it hides
-    // nothing of the letter's caption: as wide as the suite's mark.
-    const int w = int(std::ceil(2 * std::max(1.0, SuiteStyle::scaleOf(m_table))));
-    return letter.adjusted(-w, -w, w, w);
-}
 
 bool BenchView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table) {
-        if (event->type() != QEvent::Paint)
-            return false;
-        const QWidget* focused = m_table->focusWidget();
-        if (!focused || !focused->hasFocus() || focused->parentWidget() != m_table)
-            return false;
-        // The surface as it paints itself, then the focus mark over it
-        // (QWidget keeps event() protected: called through QObject).
-        static_cast<QObject*>(m_table)->event(event);
-        QPainter p(m_table);
-        SuiteStyle::drawFocusMark(&p, focusMarkArea(focused->geometry()), focused->palette(),
-                                  SuiteStyle::scaleOf(m_table));
-        return true;
-    }
     // The other watched objects are the letters; one being destroyed is a
     // letter no more (its events during ~QWidget see a plain widget).
     auto* letter = qobject_cast<SceneLabel*>(watched);
@@ -221,24 +199,11 @@ bool BenchView::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        m_table->update(focusMarkArea(letter->geometry()));
         if (isRead(letter) && !m_focusBack) {
             if (event->type() == QEvent::FocusIn)
                 showLetterMeasure(letter);
             else
                 m_letters.readout->hide();
-        }
-        return false;
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (letter->hasFocus()) { // the mark leaves where the letter stood
-            QRect old = letter->geometry();
-            if (event->type() == QEvent::Move)
-                old.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
-            else
-                old.setSize(static_cast<QResizeEvent*>(event)->oldSize());
-            m_table->update(focusMarkArea(old));
-            m_table->update(focusMarkArea(letter->geometry()));
         }
         return false;
     default:

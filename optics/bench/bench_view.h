@@ -83,7 +83,6 @@ protected:
 private:
     void setUpKeyboard();
     bool isRead(const QObject* letter) const;
-    QRect focusMarkArea(const QRect& letter) const;
     void buildLetters();
     void connectMeasures();
     void hideLetters();

@@ -1,6 +1,8 @@
 #include "shell/drawing/scene_label.h"
 
 #include <QFontMetrics>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -128,6 +130,42 @@ void SceneLabel::relayout()
     }
     if (r != geometry())
         setGeometry(r);
+}
+
+void SceneLabel::updateFocusMark(const QRect& where)
+{
+    if (auto* s = qobject_cast<Surface*>(parentWidget()))
+        s->update(s->focusMarkAround(where));
+}
+
+void SceneLabel::focusInEvent(QFocusEvent* e)
+{
+    DraggableLabel::focusInEvent(e);
+    updateFocusMark(geometry());
+}
+
+void SceneLabel::focusOutEvent(QFocusEvent* e)
+{
+    DraggableLabel::focusOutEvent(e);
+    updateFocusMark(geometry());
+}
+
+void SceneLabel::moveEvent(QMoveEvent* e)
+{
+    DraggableLabel::moveEvent(e);
+    if (hasFocus()) { // the mark leaves where the label stood
+        updateFocusMark(QRect(e->oldPos(), size()));
+        updateFocusMark(geometry());
+    }
+}
+
+void SceneLabel::resizeEvent(QResizeEvent* e)
+{
+    DraggableLabel::resizeEvent(e);
+    if (hasFocus()) {
+        updateFocusMark(QRect(pos(), e->oldSize()));
+        updateFocusMark(geometry());
+    }
 }
 
 } // namespace soravel

@@ -27,8 +27,17 @@ public:
     void setFixedScaleSize(QSizeF size);
     void relayout();
 
+protected:
+    // The surface draws a focused label's mark round it: the area is
+    // repainted as the focus comes and goes and as the label moves.
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void measure() const;
+    void updateFocusMark(const QRect& where);
 
     QPointF m_pos;
     QFont m_designFont;

@@ -155,6 +155,9 @@ public:
     double renderScale() const { return m_renderScale; }
     // Where the logical area stands inside the widget (after the border), widget pixels.
     QRectF contentArea() const;
+    // Where the focus mark of a label standing on the surface goes: round its
+    // rectangle `child` (widget pixels), so it hides nothing of its caption.
+    QRect focusMarkAround(const QRect& child) const;
     // A point of the widget (widget pixels) in the surface's scale.
     QPointF fromWidget(const QPointF& widgetPos) const;
 

@@ -310,6 +310,19 @@ void Surface::paintEvent(QPaintEvent*)
         p.setClipping(false);
         SuiteStyle::drawFocusMark(&p, QRectF(rect()), palette(), designScaleOf(this));
     }
+    // A label standing on the surface that has the focus (a letter a user
+    // moves from the keyboard): its mark, drawn by the surface round it.
+    if (const QWidget* f = focusWidget(); f && f != this && f->hasFocus() && f->parentWidget() == this) {
+        p.resetTransform();
+        p.setClipping(false);
+        SuiteStyle::drawFocusMark(&p, QRectF(focusMarkAround(f->geometry())), f->palette(), designScaleOf(this));
+    }
+}
+
+QRect Surface::focusMarkAround(const QRect& child) const
+{
+    const int w = int(std::ceil(2 * std::max(1.0, designScaleOf(this))));
+    return child.adjusted(-w, -w, w, w);
 }
 
 void Surface::focusInEvent(QFocusEvent* e)

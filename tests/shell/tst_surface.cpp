@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "shell/drawing/circle_sprites.h"
+#include "shell/drawing/scene_label.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
 #include "tests/support/drawn.h"
@@ -408,6 +409,36 @@ private slots:
         QVERIFY(!marked(focused, width));
         s.clearFocus();
         QVERIFY(!marked(s.grab().toImage(), 0));
+    }
+
+    // A label on the surface that has the focus wears the mark round it,
+    // drawn by the surface outside the label's rectangle; none without focus.
+    void focusMarkRoundALabel_data() { focusMark_data(); }
+    void focusMarkRoundALabel()
+    {
+        QFETCH(double, scale);
+        Fixture f(scale);
+        Surface& s = *f.surface;
+        auto* letter = new SceneLabel(QStringLiteral("O1"), &s);
+        letter->setFocusPolicy(Qt::TabFocus);
+        letter->moveTo(s.fromLogical({100, 100}));
+        letter->show();
+        f.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        const QColor mark = s.palette().color(QPalette::Active, QPalette::Highlight);
+        const QRect r = letter->geometry();
+        const int width = int(std::ceil(2 * scale));
+        const auto at = [&s](QPoint p) { return QColor(s.grab().toImage().pixel(p)); };
+        const QPoint justLeft(r.left() - 1, r.center().y()), justAbove(r.center().x(), r.top() - width);
+        letter->clearFocus(); // the window's activation gave it to its only focusable widget
+        QVERIFY(at(justLeft) != mark);
+        letter->setFocus();
+        QVERIFY(letter->hasFocus());
+        QCOMPARE(at(justLeft), mark);
+        QCOMPARE(at(justAbove), mark);
+        QVERIFY(at(QPoint(r.left() - width - 1, r.center().y())) != mark);
+        letter->clearFocus();
+        QVERIFY(at(justLeft) != mark);
     }
 
     // A resize draws everything again at the new resolution and fires no
