@@ -127,4 +127,18 @@ QString ScriptedDialogs::savePath(QWidget*, const QString& filter)
     return nextText();
 }
 
+QString ScriptedDialogs::savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen)
+{
+    const QString path = savePath(parent, filter);
+    int kind = -1;
+    if (!fileKinds.empty()) {
+        kind = fileKinds.front();
+        fileKinds.pop_front();
+    }
+    const QStringList entries = filter.split(QStringLiteral(";;"));
+    if (chosen)
+        *chosen = kind >= 0 && kind < entries.size() ? entries[kind] : QString();
+    return path;
+}
+
 } // namespace soravel

@@ -73,12 +73,17 @@ public:
 
     std::deque<Answer> answers;
     std::deque<QString> texts; // input boxes and file dialogs
+    // The file kind each save dialog that offers kinds answers with: the index
+    // of an entry of its filter ("A (*.a);;B (*.b)": 0 for A). An empty queue,
+    // or an index past the entries, answers as a dialog that cannot tell.
+    std::deque<int> fileKinds;
     std::vector<Question> asked;
 
     Answer message(QWidget* parent, const QString& text, Buttons buttons, const QString& title) override;
     QString input(QWidget* parent, const QString& prompt) override;
     QString openPath(QWidget* parent, const QString& filter) override;
     QString savePath(QWidget* parent, const QString& filter) override;
+    QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen) override;
 
 private:
     QString nextText();

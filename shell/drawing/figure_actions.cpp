@@ -30,6 +30,14 @@ const QString kBadWidth = QStringLiteral("Largeur incorrecte. Choisissez un nomb
                               .arg(FigureActions::kMaxWidth);
 const QString kNotSaved = QStringLiteral("La figure n'a pas pu être enregistrée dans ce fichier.");
 const QString kNotCopied = QStringLiteral("La figure n'a pas pu être copiée : elle est trop grande.");
+const QString kCopyDataCaption = QStringLiteral("Copier les données");
+const QString kExportDataCaption = QStringLiteral("Exporter les données…");
+const QString kExportDataTitle = QStringLiteral("Exporter les données");
+// Two kinds of the same extension: the one chosen sets the separators. The
+// French one first, the dialog's default.
+const QString kFrenchCsv = QStringLiteral("CSV français, point-virgule et virgule décimale (*.csv)");
+const QString kInternationalCsv = QStringLiteral("CSV international, virgule et point décimal (*.csv)");
+const QString kDataNotSaved = QStringLiteral("Les données n'ont pas pu être enregistrées dans ce fichier.");
 
 enum class Format { Png, Svg };
 
@@ -81,6 +89,8 @@ QString FigureActions::exportName(const Surface* surface)
 FigureActions* FigureActions::addToMenu(Surface* surface, QMenu* menu, QAction* before)
 {
     auto* actions = new FigureActions(surface, menu);
+    actions->m_host = menu;
+    actions->m_before = before;
     menu->insertAction(before, actions->m_copy);
     menu->insertAction(before, actions->m_export);
     return actions;
@@ -95,6 +105,7 @@ FigureActions* FigureActions::addContextMenu(Surface* surface)
     menu->addAction(actions->m_copy);
     menu->addAction(actions->m_export);
     actions->m_menu = menu;
+    actions->m_host = menu;
     // Opened on the release, not the press, so that a press and release the
     // window reads on this surface (a measure, a read-out) both still arrive.
     connect(surface, &Surface::mouseReleased, menu, [menu](Qt::MouseButton button, QPointF) {
@@ -106,6 +117,23 @@ FigureActions* FigureActions::addContextMenu(Surface* surface)
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->installEventFilter(actions);
     return actions;
+}
+
+FigureActions* FigureActions::addData(std::function<DataTable()> table)
+{
+    m_table = std::move(table);
+    if (m_copyData || !m_host)
+        return this;
+    const QString name = m_surface ? m_surface->objectName() : QString();
+    m_copyData = new QAction(kCopyDataCaption, this);
+    m_copyData->setObjectName(QStringLiteral("copierdonnees_") + name);
+    connect(m_copyData, &QAction::triggered, this, &FigureActions::copyData);
+    m_exportData = new QAction(kExportDataCaption, this);
+    m_exportData->setObjectName(QStringLiteral("exporterdonnees_") + name);
+    connect(m_exportData, &QAction::triggered, this, &FigureActions::exportData);
+    m_host->insertAction(m_before, m_copyData);
+    m_host->insertAction(m_before, m_exportData);
+    return this;
 }
 
 bool FigureActions::eventFilter(QObject* watched, QEvent* event)
@@ -169,6 +197,43 @@ void FigureActions::exportFigure()
     }
     if (!save(path, bytes))
         report(kNotSaved, kExportTitle);
+}
+
+// Tab-separated with the decimal comma of the suite's French: a French
+// spreadsheet pastes it as numbers, one per cell.
+void FigureActions::copyData()
+{
+    if (!m_table)
+        return;
+    const DataTable table = m_table();
+    QGuiApplication::clipboard()->setText(table.text(DataFormat::Clipboard));
+    const QString note = table.note();
+    if (!note.isEmpty())
+        report(note, kCopyDataCaption);
+}
+
+void FigureActions::exportData()
+{
+    if (!m_table)
+        return;
+    QString chosen;
+    QString path = dialogs().savePathAndFilter(m_surface ? m_surface->window() : nullptr,
+                                               kFrenchCsv + QStringLiteral(";;") + kInternationalCsv, &chosen);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    // French unless the international kind was chosen (a dialog that cannot
+    // tell keeps the default).
+    const DataFormat format = chosen == kInternationalCsv ? DataFormat::InternationalCsv : DataFormat::FrenchCsv;
+    const DataTable table = m_table();
+    if (!save(path, table.fileBytes(format))) {
+        report(kDataNotSaved, kExportDataTitle);
+        return;
+    }
+    const QString note = table.note();
+    if (!note.isEmpty())
+        report(note, kExportDataTitle);
 }
 
 // Written whole or not at all: a failed export never leaves half a file, nor

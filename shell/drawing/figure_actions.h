@@ -6,9 +6,15 @@
 // or, when it has no menu they would fit in, to a context menu of the surface:
 //     FigureActions::addContextMenu(m_curveSurface);
 // Neither changes what the window already does with its menus or the mouse.
+// A window whose model measures something adds "Copier les données" and
+// "Exporter les données…" beside them, the table read from the model at each use:
+//     FigureActions::addContextMenu(m_curveSurface)->addData([this] { return dataTable(); });
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
+
+#include "shell/drawing/data_table.h"
 
 class QAction;
 class QMenu;
@@ -31,8 +37,14 @@ public:
     // surface first, so whatever they did before they still do.
     static FigureActions* addContextMenu(Surface* surface);
 
+    // "Copier les données" and "Exporter les données…" after the figure's
+    // entries; `table` gives the series as they stand when an entry is chosen.
+    FigureActions* addData(std::function<DataTable()> table);
+
     QAction* copyAction() const { return m_copy; }
     QAction* exportAction() const { return m_export; }
+    QAction* copyDataAction() const { return m_copyData; }
+    QAction* exportDataAction() const { return m_exportData; }
     // The context menu, when the entries are in one.
     QMenu* contextMenu() const { return m_menu; }
 
@@ -45,6 +57,8 @@ protected:
 
     void copy();
     void exportFigure();
+    void copyData();
+    void exportData();
 
 private:
     FigureActions(Surface* surface, QObject* parent);
@@ -55,6 +69,12 @@ private:
     QAction* m_copy = nullptr;
     QAction* m_export = nullptr;
     QMenu* m_menu = nullptr;
+    // Where the entries were put, for the data entries to follow them.
+    QPointer<QMenu> m_host;
+    QPointer<QAction> m_before;
+    std::function<DataTable()> m_table;
+    QAction* m_copyData = nullptr;
+    QAction* m_exportData = nullptr;
 };
 
 } // namespace soravel

@@ -336,6 +336,45 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     }
 
+    // A name without extension takes the kind chosen in the save dialog;
+    // an extension typed wins over the kind.
+    void exportByFileKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("kind"); // -1: the dialog tells no kind
+        QTest::addColumn<QString>("written");
+        QTest::newRow("PNG kind") << "f" << 0 << "f.png";
+        QTest::newRow("SVG kind") << "f" << 1 << "f.svg";
+        QTest::newRow("no kind told: PNG") << "f" << -1 << "f.png";
+        QTest::newRow("typed extension over the kind") << "f.png" << 1 << "f.png";
+    }
+    void exportByFileKind()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, kind);
+        QFETCH(QString, written);
+        Fixture f;
+        f.surface->line(0, 0, 200, 100, kRed);
+        FigureActions* actions = FigureActions::addContextMenu(f.surface);
+        QTemporaryDir dir;
+        ScriptedDialogs script;
+        script.texts = {dir.filePath(file), QStringLiteral("400")};
+        if (kind >= 0)
+            script.fileKinds.push_back(kind);
+        actions->exportAction()->trigger();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QFile out(dir.filePath(written));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray bytes = out.readAll();
+        if (written.endsWith(QLatin1String(".svg"))) {
+            QCOMPARE(script.asked.size(), size_t(1)); // no width asked
+            QCOMPARE(readSvg(bytes).strokedIn(kRed).size(), size_t(1));
+        } else {
+            QCOMPARE(script.asked.size(), size_t(2));
+            QCOMPARE(QImage::fromData(bytes, "PNG").size(), QSize(400, 200));
+        }
+    }
+
     void exportRefused_data()
     {
         QTest::addColumn<QStringList>("answers"); // path, then width

@@ -1,0 +1,328 @@
+// Measured series as tables: the texts written for the clipboard and the two
+// kinds of CSV file, read back by a reader written apart; the bound on rows
+// and what a pupil is told; the data entries beside the figure's.
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "shell/dialogs/dialogs.h"
+#include "shell/drawing/data_table.h"
+#include "shell/drawing/figure_actions.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/design_form.h"
+#include "tests/support/csv_reader.h"
+
+using namespace soravel;
+using soravel::test::cellNumber;
+using soravel::test::readDelimited;
+using soravel::test::readDelimitedFile;
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+DataSeries decaySeries()
+{
+    return DataSeries(QStringLiteral("Désintégration"), {{QStringLiteral("t"), QStringLiteral("s")},
+                                                         {QStringLiteral("N"), QString()}});
+}
+
+QChar separatorOf(DataFormat f)
+{
+    return f == DataFormat::Clipboard ? QLatin1Char('\t') : f == DataFormat::FrenchCsv ? QLatin1Char(';') : QLatin1Char(',');
+}
+
+struct Surfaced {
+    DesignForm form{QSizeF(3000, 1500)};
+    Surface* surface;
+    Surfaced()
+    {
+        surface = new Surface(QSizeF(3000, 1500), false);
+        surface->setObjectName(QStringLiteral("Courbe"));
+        form.place(surface, QRectF(0, 0, 3000, 1500));
+        form.resize(200, 100);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(soravel::DataFormat)
+
+class TestDataTable : public QObject {
+    Q_OBJECT
+private slots:
+    // Every double comes back bit for bit, in each of the three forms; what
+    // no spreadsheet reads (NaN, infinities) is a blank cell.
+    void numbersKeepTheirFullPrecision_data()
+    {
+        QTest::addColumn<DataFormat>("format");
+        QTest::newRow("clipboard") << DataFormat::Clipboard;
+        QTest::newRow("French CSV") << DataFormat::FrenchCsv;
+        QTest::newRow("international CSV") << DataFormat::InternationalCsv;
+    }
+    void numbersKeepTheirFullPrecision()
+    {
+        QFETCH(DataFormat, format);
+        const std::vector<double> values{0.1,   1.0 / 3,  -2.5,   6.02214076e23, 1e-300, 4.9e-324, -1e21,
+                                         1e15,  123456789.123456789, 0.30000000000000004, 2, -0.0};
+        DataSeries s(QString(), {{QStringLiteral("v"), QStringLiteral("m")}});
+        for (double v : values)
+            s.append({v});
+        s.append({kNaN});
+        s.append({kInf});
+        s.append({-kInf});
+        const QString text = DataTable({s}).text(format);
+        const auto read = readDelimited(text.toUtf8(), separatorOf(format));
+        QCOMPARE(read.headers, QStringList{"v (m)"});
+        QCOMPARE(read.rows.size(), values.size() + 3);
+        const bool comma = format != DataFormat::InternationalCsv;
+        for (size_t i = 0; i < values.size(); ++i) {
+            QCOMPARE(read.rows[i].size(), 1);
+            const double back = cellNumber(read.rows[i][0], comma);
+            QVERIFY2(back == values[i], qPrintable(read.rows[i][0]));
+        }
+        for (size_t i = values.size(); i < read.rows.size(); ++i)
+            QCOMPARE(read.rows[i], QStringList{QString()});
+        QCOMPARE(dataNumberText(0.1, comma), comma ? QStringLiteral("0,1") : QStringLiteral("0.1"));
+        QCOMPARE(dataNumberText(-0.0, comma), QStringLiteral("0"));
+        QCOMPARE(dataNumberText(100000, comma), QStringLiteral("100000"));
+        QCOMPARE(dataNumberText(1e-5, false), QStringLiteral("0.00001"));
+        QCOMPARE(dataNumberText(2.5e-6, false), QStringLiteral("2.5e-06"));
+        QCOMPARE(dataNumberText(6.02214076e23, false), QStringLiteral("6.02214076e+23"));
+    }
+
+    // The exact bytes of each form: separators, decimal mark, line ends, the
+    // byte-order mark of a file, headers with units, quoted words.
+    void theThreeForms_data()
+    {
+        QTest::addColumn<DataFormat>("format");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("clipboard") << DataFormat::Clipboard
+                                   << QByteArray("Élément\tx (m)\n"
+                                                 "lentille \"L1\" ; a,b\t0,25\n"
+                                                 "miroir\t-1,5\n");
+        QTest::newRow("French CSV") << DataFormat::FrenchCsv
+                                    << QByteArray("\xEF\xBB\xBF"
+                                                  "Élément;x (m)\r\n"
+                                                  "\"lentille \"\"L1\"\" ; a,b\";0,25\r\n"
+                                                  "miroir;-1,5\r\n");
+        QTest::newRow("international CSV") << DataFormat::InternationalCsv
+                                           << QByteArray("\xEF\xBB\xBF"
+                                                         "Élément,x (m)\r\n"
+                                                         "\"lentille \"\"L1\"\" ; a,b\",0.25\r\n"
+                                                         "miroir,-1.5\r\n");
+    }
+    void theThreeForms()
+    {
+        QFETCH(DataFormat, format);
+        QFETCH(QByteArray, expected);
+        DataSeries s(QString(), {{QStringLiteral("Élément"), QString(), true}, {QStringLiteral("x"), QStringLiteral("m")}});
+        s.append({0.25}, {QStringLiteral("lentille \"L1\" ; a,b")});
+        s.append({-1.5}, {QStringLiteral("miroir")});
+        const DataTable table({s});
+        const QByteArray bytes = format == DataFormat::Clipboard ? table.text(format).toUtf8() : table.fileBytes(format);
+        QCOMPARE(bytes, expected);
+        const auto read = readDelimited(bytes, separatorOf(format));
+        QCOMPARE(read.hadByteOrderMark, format != DataFormat::Clipboard);
+        QCOMPARE(read.rows.front().front(), QStringLiteral("lentille \"L1\" ; a,b"));
+        QVERIFY(table.note().isEmpty());
+    }
+
+    // Several series side by side, each header saying which series it is
+    // from; a shorter series is blank below its last row.
+    void seriesSideBySide()
+    {
+        DataSeries one(QStringLiteral("Simulation 1"), {{QStringLiteral("Pas"), {}}, {QStringLiteral("A"), {}}});
+        DataSeries two(QStringLiteral("Simulation 2"), {{QStringLiteral("Pas"), {}}, {QStringLiteral("A"), {}}});
+        for (int i = 0; i < 3; ++i)
+            one.append({double(i), 100.0 - i});
+        two.append({0, 7});
+        const auto read = readDelimited(DataTable({one, two}).fileBytes(DataFormat::FrenchCsv), QLatin1Char(';'));
+        QCOMPARE(read.headers, (QStringList{"Pas - Simulation 1", "A - Simulation 1", "Pas - Simulation 2",
+                                            "A - Simulation 2"}));
+        QCOMPARE(read.rows.size(), size_t(3));
+        QCOMPARE(read.rows[0], (QStringList{"0", "100", "0", "7"}));
+        QCOMPARE(read.rows[2], (QStringList{"2", "98", "", ""}));
+        // One series alone: its headers are the columns' own.
+        QCOMPARE(DataTable({one}).headers(), (QStringList{"Pas", "A"}));
+    }
+
+    // A series holds its newest rows up to its bound and says how many older
+    // ones it dropped; a new run forgets them all.
+    void boundedRows()
+    {
+        DataSeries s = decaySeries();
+        const size_t total = DataSeries::kMaxRows + 5;
+        for (size_t i = 0; i < total; ++i)
+            s.append({double(i) / 10, double(total - i)});
+        QCOMPARE(s.rowCount(), DataSeries::kMaxRows);
+        QCOMPARE(s.dropped(), size_t(5));
+        QCOMPARE(s.number(0, 0), 0.5);
+        QCOMPARE(s.number(DataSeries::kMaxRows - 1, 1), 1.0);
+        const DataTable table({s});
+        const auto read = readDelimited(table.text(DataFormat::InternationalCsv).toUtf8(), QLatin1Char(','));
+        QCOMPARE(read.rows.size(), DataSeries::kMaxRows);
+        QCOMPARE(read.rows.front(), (QStringList{"0.5", QString::number(total - 5)}));
+        QCOMPARE(table.note(), QStringLiteral("Seules les 100\u202F000 mesures les plus récentes sont gardées ; les 5 plus "
+                                              "anciennes ont été retirées."));
+        s.clear();
+        QCOMPARE(s.rowCount(), size_t(0));
+        QCOMPARE(s.dropped(), size_t(0));
+        s.append({1, 2});
+        QCOMPARE(s.number(0, 1), 2.0);
+        QVERIFY(std::isnan(s.number(1, 1))); // past the last row
+    }
+
+    void emptyTablesSaySo()
+    {
+        const DataTable empty({decaySeries()});
+        QCOMPARE(empty.text(DataFormat::FrenchCsv), QStringLiteral("t (s);N\r\n"));
+        QCOMPARE(empty.note(), QStringLiteral("Aucune mesure pour l'instant : la simulation n'a pas encore tourné. "
+                                              "Seule la ligne des titres est donnée."));
+        DataSeries ran(QStringLiteral("Repère 1"), {{QStringLiteral("t"), QStringLiteral("s")}});
+        ran.append({0});
+        DataSeries idle(QStringLiteral("Repère 2"), {{QStringLiteral("t"), QStringLiteral("s")}});
+        QCOMPARE(DataTable({ran, idle}).note(),
+                 QStringLiteral("« Repère 2 » : aucune mesure pour l'instant, la colonne est vide."));
+    }
+
+    // The entries follow the figure's, in a context menu and in a window's
+    // menu before a given entry, named after the surface.
+    void entriesBesideTheFigures()
+    {
+        Surfaced f;
+        FigureActions* context = FigureActions::addContextMenu(f.surface)->addData([] { return DataTable(); });
+        QCOMPARE(context->contextMenu()->actions(),
+                 (QList<QAction*>{context->copyAction(), context->exportAction(), context->copyDataAction(),
+                                  context->exportDataAction()}));
+        QCOMPARE(context->copyDataAction()->objectName(), QStringLiteral("copierdonnees_Courbe"));
+        QCOMPARE(context->exportDataAction()->objectName(), QStringLiteral("exporterdonnees_Courbe"));
+        QCOMPARE(context->copyDataAction()->text(), QStringLiteral("Copier les données"));
+        QCOMPARE(context->exportDataAction()->text(), QStringLiteral("Exporter les données…"));
+        QMenu menu;
+        QAction* quit = menu.addAction(QStringLiteral("Quitter"));
+        FigureActions* inMenu = FigureActions::addToMenu(f.surface, &menu, quit)->addData([] { return DataTable(); });
+        QCOMPARE(menu.actions(), (QList<QAction*>{inMenu->copyAction(), inMenu->exportAction(), inMenu->copyDataAction(),
+                                                  inMenu->exportDataAction(), quit}));
+    }
+
+    void copyPutsTabSeparatedText()
+    {
+        Surfaced f;
+        DataSeries s = decaySeries();
+        s.append({0.5, 10});
+        FigureActions* a = FigureActions::addContextMenu(f.surface)->addData([&s] { return DataTable({s}); });
+        ScriptedDialogs script;
+        a->copyDataAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("t (s)\tN\n0,5\t10\n"));
+        QVERIFY(script.asked.empty());
+        // Read when chosen: a table that has since been emptied says so.
+        s.clear();
+        a->copyDataAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("t (s)\tN\n"));
+        QCOMPARE(script.asked.size(), size_t(1));
+        QVERIFY(script.asked[0].text.startsWith(QStringLiteral("Aucune mesure")));
+        QCOMPARE(script.asked[0].title, QStringLiteral("Copier les données"));
+    }
+
+    // The kind chosen in the save dialog sets the separators; a dialog that
+    // cannot tell keeps the French default; a name without extension gets ".csv".
+    void exportByFileKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("kind"); // -1: the dialog tells no kind
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("french");
+        QTest::newRow("French kind") << "m.csv" << 0 << "m.csv" << true;
+        QTest::newRow("international kind") << "m.csv" << 1 << "m.csv" << false;
+        QTest::newRow("no kind told") << "m.csv" << -1 << "m.csv" << true;
+        QTest::newRow("no extension, international") << "m" << 1 << "m.csv" << false;
+        QTest::newRow("another extension kept") << "m.txt" << 0 << "m.txt" << true;
+    }
+    void exportByFileKind()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, kind);
+        QFETCH(QString, written);
+        QFETCH(bool, french);
+        Surfaced f;
+        DataSeries s = decaySeries();
+        s.append({0.25, 1000});
+        s.append({1e-5, 999});
+        FigureActions* a = FigureActions::addContextMenu(f.surface)->addData([&s] { return DataTable({s}); });
+        QTemporaryDir dir;
+        ScriptedDialogs script;
+        script.texts.push_back(dir.filePath(file));
+        if (kind >= 0)
+            script.fileKinds.push_back(kind);
+        a->exportDataAction()->trigger();
+        QCOMPARE(script.asked.size(), size_t(1));
+        QCOMPARE(script.asked[0].kind, ScriptedDialogs::Question::Save);
+        QCOMPARE(script.asked[0].text,
+                 QStringLiteral("CSV français, point-virgule et virgule décimale (*.csv);;"
+                                "CSV international, virgule et point décimal (*.csv)"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        const auto read = readDelimitedFile(dir.filePath(written), french ? QLatin1Char(';') : QLatin1Char(','));
+        QVERIFY(read.hadByteOrderMark);
+        QCOMPARE(read.headers, (QStringList{"t (s)", "N"}));
+        QCOMPARE(read.rows.size(), size_t(2));
+        QCOMPARE(cellNumber(read.rows[0][0], french), 0.25);
+        QCOMPARE(cellNumber(read.rows[1][0], french), 1e-5);
+        QCOMPARE(cellNumber(read.rows[1][1], french), 999.0);
+    }
+
+    void exportRefusedOrEmpty_data()
+    {
+        QTest::addColumn<QString>("file");  // empty: the dialog cancelled
+        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<QString>("message"); // empty: nothing said
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancelled") << "" << true << "" << false;
+        QTest::newRow("folder that does not exist")
+            << "nowhere/m.csv" << true << "Les données n'ont pas pu être enregistrées dans ce fichier." << false;
+        QTest::newRow("a folder's name")
+            << "d.csv" << true << "Les données n'ont pas pu être enregistrées dans ce fichier." << false;
+        QTest::newRow("nothing run yet: the header, said")
+            << "m.csv" << false
+            << "Aucune mesure pour l'instant : la simulation n'a pas encore tourné. Seule la ligne des titres est donnée."
+            << true;
+    }
+    void exportRefusedOrEmpty()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, withRows);
+        QFETCH(QString, message);
+        QFETCH(bool, written);
+        Surfaced f;
+        DataSeries s = decaySeries();
+        if (withRows)
+            s.append({0, 10});
+        FigureActions* a = FigureActions::addContextMenu(f.surface)->addData([&s] { return DataTable({s}); });
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("d.csv")));
+        ScriptedDialogs script;
+        script.texts.push_back(file.isEmpty() ? QString() : dir.filePath(file));
+        a->exportDataAction()->trigger();
+        const auto& last = script.asked.back();
+        if (message.isEmpty()) {
+            QCOMPARE(script.asked.size(), size_t(1));
+        } else {
+            QCOMPARE(last.kind, ScriptedDialogs::Question::Message);
+            QCOMPARE(last.text, message);
+            QCOMPARE(last.title, QStringLiteral("Exporter les données"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), written ? 1 : 0);
+        if (written)
+            QCOMPARE(readDelimitedFile(dir.filePath(file), QLatin1Char(';')).headers, (QStringList{"t (s)", "N"}));
+    }
+};
+
+QTEST_MAIN(TestDataTable)
+#include "tst_data_table.moc"
