@@ -1,8 +1,36 @@
 #include "shell/windows/activity_window.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QSaveFile>
+
+#include "shell/windows/lesson_settings.h"
 
 namespace soravel {
+
+const QString kLessonFilter = QStringLiteral("Leçons Soravel (*.soravel)");
+
+namespace {
+
+// Stands in for the dialogs while a lesson is applied: the first message a
+// window gives is its refusal (answered as a closed box), nothing is asked.
+class RefusalRecorder : public Dialogs {
+public:
+    QString refusal;
+    Answer message(QWidget*, const QString& text, Buttons buttons, const QString&) override
+    {
+        if (refusal.isEmpty())
+            refusal = text;
+        return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+    QString input(QWidget*, const QString&) override { return {}; }
+    QString openPath(QWidget*, const QString&) override { return {}; }
+    QString savePath(QWidget*, const QString&) override { return {}; }
+};
+
+} // namespace
 
 ActivityWindow::ActivityWindow(const ActivityInfo& info, QWidget* parent)
     : SuiteWindow(info.windowName, info.caption, info.designTwips, parent), m_info(info)
@@ -26,6 +54,133 @@ bool ActivityWindow::requestQuit()
         return false;
     hideToOpener();
     return true;
+}
+
+void ActivityWindow::showEvent(QShowEvent* event)
+{
+    lessonMenu();
+    SuiteWindow::showEvent(event);
+}
+
+QMenu* ActivityWindow::lessonMenu()
+{
+    if (m_lessonMenu)
+        return m_lessonMenu;
+    m_lessonMenu = menuBar()->addMenu(QStringLiteral("Réglages"));
+    m_lessonMenu->setObjectName(QStringLiteral("menureglages"));
+    QAction* save = m_lessonMenu->addAction(QStringLiteral("Enregistrer les réglages…"));
+    save->setObjectName(QStringLiteral("enregistrerreglages"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] { saveLesson(); });
+    QAction* open = m_lessonMenu->addAction(QStringLiteral("Ouvrir des réglages…"));
+    open->setObjectName(QStringLiteral("ouvrirreglages"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &ActivityWindow::chooseLesson);
+    return m_lessonMenu;
+}
+
+Lesson ActivityWindow::lesson() const
+{
+    Lesson out;
+    out.activity = objectName();
+    out.windows.push_back({objectName(), captureControls(this)});
+    for (const SuiteWindow* w : lessonWindows())
+        out.windows.push_back({w->objectName(), captureControls(w)});
+    out.state = lessonState();
+    return out;
+}
+
+bool ActivityWindow::saveLesson()
+{
+    QString path = dialogs().savePath(this, kLessonFilter);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + QLatin1String(kLessonSuffix);
+    // Written whole or not at all: a failed save never leaves half a lesson
+    // in place of the one that was there.
+    const QByteArray bytes = writeLesson(lesson());
+    QSaveFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!ok)
+        ask(QStringLiteral("Les réglages n'ont pas pu être enregistrés dans « %1 » : %2")
+                .arg(QFileInfo(path).fileName(), file.errorString()),
+            Buttons::Ok, QStringLiteral("Enregistrer les réglages"));
+    return ok;
+}
+
+void ActivityWindow::chooseLesson()
+{
+    const QString path = dialogs().openPath(this, kLessonFilter);
+    if (path.isEmpty())
+        return;
+    if (m_lessonOpener) {
+        m_lessonOpener(path, this);
+        return;
+    }
+    const LessonReading r = readLessonFile(path);
+    QString why = r.error;
+    if (r.lesson && r.lesson->activity != objectName())
+        why = QStringLiteral("Cette leçon est pour une autre activité (« %1 »).").arg(r.lesson->activity.left(60));
+    else if (r.lesson)
+        why = applyLesson(*r.lesson);
+    if (!why.isEmpty())
+        ask(lessonRefusal(path, why), Buttons::Ok, QStringLiteral("Ouvrir des réglages"));
+    requestPaint();
+}
+
+QString ActivityWindow::checkLessonState(const std::vector<LessonEntry>& state) const
+{
+    if (!state.empty())
+        return QStringLiteral("« %1 » est inconnu dans l'état de cette activité.").arg(state.front().name.left(60));
+    return {};
+}
+
+QString ActivityWindow::applyLesson(const Lesson& lesson)
+{
+    if (lesson.activity != objectName())
+        return QStringLiteral("Cette leçon est pour une autre activité (« %1 »).").arg(lesson.activity.left(60));
+    // Everything is checked before anything is set.
+    std::vector<SuiteWindow*> targets;
+    for (const LessonWindow& w : lesson.windows) {
+        SuiteWindow* target = w.window == objectName() ? this : makeLessonWindow(w.window);
+        if (!target)
+            return QStringLiteral("La fenêtre « %1 » n'existe pas dans cette activité.").arg(w.window.left(60));
+        const QString why = checkControls(target, w.controls);
+        if (!why.isEmpty())
+            return why;
+        targets.push_back(target);
+    }
+    const QString why = checkLessonState(lesson.state);
+    if (!why.isEmpty())
+        return why;
+
+    Dialogs& previous = dialogs();
+    RefusalRecorder recorder;
+    installDialogs(&recorder);
+    for (size_t i = 0; i < targets.size(); ++i)
+        applyControls(targets[i], lesson.windows[i].controls);
+    applyLessonState(lesson.state);
+    installDialogs(&previous);
+    return recorder.refusal;
+}
+
+LessonReading readLessonFile(const QString& path)
+{
+    LessonReading r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        r.error = QStringLiteral("Le fichier ne peut pas être lu (%1).").arg(file.errorString());
+        return r;
+    }
+    // One byte more than the limit tells a file too large without reading it all.
+    return readLesson(file.read(kLessonMaxBytes + 1));
+}
+
+QString lessonRefusal(const QString& path, const QString& why)
+{
+    return QStringLiteral("Impossible d'ouvrir la leçon « %1 » :\n%2\nRien n'a été modifié.")
+        .arg(QFileInfo(path).fileName(), why);
 }
 
 } // namespace soravel

@@ -5,7 +5,9 @@
 
 #include <QColor>
 #include <QMenu>
+#include <functional>
 
+#include "shell/windows/lesson_file.h"
 #include "shell/windows/suite_window.h"
 
 namespace soravel {
@@ -41,10 +43,55 @@ public:
     // Returns whether the window was closed.
     bool requestQuit();
 
+    // --- Lessons: what a user set here, saved to a file and opened again ---
+    // The menu "Réglages", after the menus the window made (added at the first
+    // showing, when they all exist; idempotent).
+    QMenu* lessonMenu();
+    // What a saved lesson holds: the controls of this window and of its
+    // secondary windows that exist, then the activity's own state.
+    Lesson lesson() const;
+    // "Enregistrer les réglages…" (Ctrl+S): the file chosen, written whole or
+    // not at all. Returns whether it was written.
+    bool saveLesson();
+    // "Ouvrir des réglages…" (Ctrl+O): the chosen file goes to the lesson
+    // opener (the home window, which opens it in a fresh window of its
+    // activity); without one, it is applied here.
+    void chooseLesson();
+    using LessonOpener = std::function<void(const QString& path, SuiteWindow* from)>;
+    void setLessonOpener(LessonOpener opener) { m_lessonOpener = std::move(opener); }
+    // Checks the whole lesson against this window, then applies it; returns
+    // the refusal (the first message the window gave while applying, or why
+    // the lesson does not suit it), empty when applied. A refused lesson
+    // may have been applied in part: apply it to a fresh window.
+    QString applyLesson(const Lesson& lesson);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+    // What the controls do not hold (the bench's elements, a dialog's values
+    // applied on its OK): name = value entries, in the order to apply them.
+    virtual std::vector<LessonEntry> lessonState() const { return {}; }
+    // Why the entries do not suit the activity; empty when they all do.
+    virtual QString checkLessonState(const std::vector<LessonEntry>& state) const;
+    virtual void applyLessonState(const std::vector<LessonEntry>& state) { (void)state; }
+    // The secondary windows whose controls a lesson keeps: those that exist
+    // now, and one made by name (loaded, not shown) to apply a lesson to.
+    virtual std::vector<SuiteWindow*> lessonWindows() const { return {}; }
+    virtual SuiteWindow* makeLessonWindow(const QString& name) { (void)name; return nullptr; }
+
 private:
     ActivityInfo m_info;
     QAction* m_quit = nullptr;
     QMenu* m_quitMenu = nullptr;
+    QMenu* m_lessonMenu = nullptr;
+    LessonOpener m_lessonOpener;
 };
+
+// The file kind of lessons in the suite's file dialogs.
+extern const QString kLessonFilter;
+// Reads a lesson file: refused unread when larger than a lesson can be.
+LessonReading readLessonFile(const QString& path);
+// "Impossible d'ouvrir la leçon « name » : why" and that nothing changed.
+QString lessonRefusal(const QString& path, const QString& why);
 
 } // namespace soravel

@@ -1,8 +1,11 @@
 #include "shell/windows/home_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QPainter>
 
@@ -10,12 +13,18 @@
 #include "shell/forms/fonts.h"
 #include "shell/forms/pointers.h"
 #include "shell/windows/about_window.h"
+#include "shell/windows/activity_window.h"
 #include "shell/windows/catalogue_label.h"
 
 namespace soravel {
 
 namespace {
 const QSizeF kHomeDesign(15240, 10530);
+constexpr int kRecentLessons = 5;
+const QString kRecentKey = QStringLiteral("lecons/recentes");
+
+// The user's settings of the suite (the recent lessons).
+QSettings userSettings() { return QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")); }
 
 } // namespace
 
@@ -34,6 +43,11 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
     QAction* prop = menuBar()->addAction(QStringLiteral("Info"));
     prop->setObjectName(QStringLiteral("prop"));
     connect(prop, &QAction::triggered, this, &HomeWindow::openAbout);
+    // After the design's entries: prepared lessons and the last ones opened.
+    m_lessonMenu = menuBar()->addMenu(QStringLiteral("Leçons"));
+    m_lessonMenu->setObjectName(QStringLiteral("menulecons"));
+    connect(m_lessonMenu, &QMenu::aboutToShow, this, &HomeWindow::showRecentLessons);
+    showRecentLessons();
 
     FormBuilder b(form());
     const auto topLeft = [](Look look) {
@@ -70,7 +84,13 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
         if (e.customPointer)
             label->setCursor(pointer);
         m_labels.push_back(label);
-        m_slots.push_back(std::make_unique<WindowSlot>(e.make));
+        // Every activity window hands the lessons chosen in it to this window.
+        m_slots.push_back(std::make_unique<WindowSlot>([this, make = e.make](QWidget* parent) {
+            SuiteWindow* w = make(parent);
+            if (auto* a = qobject_cast<ActivityWindow*>(w))
+                a->setLessonOpener([this](const QString& path, SuiteWindow* from) { openLesson(path, from); });
+            return w;
+        }));
         connect(label, &CatalogueLabel::activated, this, [this, i] { openEntry(i); });
 
         QLabel* level = b.label({e.levelName, e.levelCaption, QRectF(e.levelPosition, QSizeF()), levelLook});
@@ -112,6 +132,104 @@ void HomeWindow::requestQuit()
     if (ask(QStringLiteral("Voulez-vous quitter le logiciel ?"), Buttons::YesNoCancel,
             QStringLiteral("Quitter le logiciel")) == Answer::Yes)
         emit endRequested();
+}
+
+SuiteWindow* HomeWindow::openLesson(const QString& path, SuiteWindow* from)
+{
+    if (!from)
+        from = this;
+    const auto refuse = [&](const QString& why) -> SuiteWindow* {
+        from->ask(lessonRefusal(path, why), Buttons::Ok, QStringLiteral("Ouvrir une leçon"));
+        return nullptr;
+    };
+    if (!QFileInfo(path).isFile()) {
+        forgetLesson(path);
+        return refuse(QStringLiteral("Le fichier n'existe pas (ou plus)."));
+    }
+    const LessonReading r = readLessonFile(path);
+    if (!r.lesson)
+        return refuse(r.error);
+    const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&](const CatalogueEntry& e) { return e.windowName == r.lesson->activity; });
+    if (entry == m_entries.end())
+        return refuse(QStringLiteral("Cette leçon est pour une activité que Soravel ne connaît pas (« %1 »).")
+                          .arg(r.lesson->activity.left(60)));
+    const size_t i = size_t(entry - m_entries.begin());
+
+    // A fresh window, as at the suite's start, takes the lesson: its first run
+    // is then the one the teacher prepared, whatever the window there was.
+    // It replaces that window only once the whole lesson is applied.
+    SuiteWindow* w = m_slots[i]->create(this);
+    auto* activity = qobject_cast<ActivityWindow*>(w);
+    const QString why = activity ? activity->applyLesson(*r.lesson) : QStringLiteral("Cette activité n'a pas de réglages.");
+    if (!why.isEmpty()) {
+        w->discard();
+        return refuse(why);
+    }
+    rememberLesson(path);
+    // Opened from another activity's window: that one steps aside, as it was.
+    if (from != this && from != m_slots[i]->window() && from->isVisible())
+        from->hideToOpener();
+    m_slots[i]->adopt(w);
+    w->showOverOpener();
+    return w;
+}
+
+void HomeWindow::chooseLesson()
+{
+    const QString path = dialogs().openPath(this, kLessonFilter);
+    if (!path.isEmpty())
+        openLesson(path, this);
+}
+
+QStringList HomeWindow::recentLessons() const { return userSettings().value(kRecentKey).toStringList(); }
+
+void HomeWindow::rememberLesson(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList recent = recentLessons();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kRecentLessons)
+        recent.removeLast();
+    userSettings().setValue(kRecentKey, recent);
+    showRecentLessons();
+}
+
+void HomeWindow::forgetLesson(const QString& path)
+{
+    QStringList recent = recentLessons();
+    if (recent.removeAll(QFileInfo(path).absoluteFilePath()) > 0) {
+        userSettings().setValue(kRecentKey, recent);
+        showRecentLessons();
+    }
+}
+
+void HomeWindow::showRecentLessons()
+{
+    // Not clear(): the entry being triggered may be the one asking for this.
+    for (QAction* a : m_lessonMenu->actions()) {
+        m_lessonMenu->removeAction(a);
+        a->deleteLater();
+    }
+    QAction* open = m_lessonMenu->addAction(QStringLiteral("Ouvrir une leçon…"));
+    open->setObjectName(QStringLiteral("ouvrirlecon"));
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &HomeWindow::chooseLesson);
+    const QStringList recent = recentLessons();
+    if (!recent.isEmpty())
+        m_lessonMenu->addSeparator();
+    for (int n = 0; n < recent.size(); ++n) {
+        const QString path = recent[n];
+        // "&1 name": a digit to choose it from the keyboard; the full path
+        // is its description, for the folder it came from.
+        QAction* a = m_lessonMenu->addAction(
+            QStringLiteral("&%1 %2").arg(n + 1).arg(QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&"))));
+        a->setObjectName(QStringLiteral("leconrecente%1").arg(n + 1));
+        a->setToolTip(QDir::toNativeSeparators(path));
+        a->setStatusTip(a->toolTip());
+        connect(a, &QAction::triggered, this, [this, path] { openLesson(path, this); });
+    }
 }
 
 void HomeWindow::closeEvent(QCloseEvent* event)

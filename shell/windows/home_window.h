@@ -9,6 +9,7 @@
 #include "shell/windows/suite_window.h"
 
 class QLabel;
+class QMenu;
 
 namespace soravel {
 
@@ -44,6 +45,18 @@ public:
     // "&Quitter": asks, and ends the suite on Yes.
     void requestQuit();
 
+    // Opens a lesson file in a fresh window of its activity, over this
+    // window, in place of the one there was (which goes with what it held):
+    // the file is read and applied whole before anything is shown, and a
+    // refused file changes nothing (the refusal is told over `from`, this
+    // window by default). Returns the activity window, null when refused.
+    SuiteWindow* openLesson(const QString& path, SuiteWindow* from = nullptr);
+    // "Ouvrir une leçon…": a file chosen in the suite's dialog.
+    void chooseLesson();
+    // The last lesson files opened, the newest first (five at most).
+    QStringList recentLessons() const;
+    QMenu* lessonMenu() const { return m_lessonMenu; }
+
 signals:
     // The suite must end (every window closes, every timer stops).
     void endRequested();
@@ -52,7 +65,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void rememberLesson(const QString& path);
+    void forgetLesson(const QString& path);
+    void showRecentLessons();
+
     std::vector<CatalogueEntry> m_entries;
+    QMenu* m_lessonMenu = nullptr;
     std::vector<CatalogueLabel*> m_labels;
     std::vector<std::unique_ptr<WindowSlot>> m_slots;
     WindowSlot m_about;

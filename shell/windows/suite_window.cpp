@@ -168,26 +168,48 @@ void SuiteWindow::closeEvent(QCloseEvent* event)
         return;
     // Closing from the title bar discards the window with its state; the
     // opener becomes usable again and repaints.
-    emit discarded();
-    deleteLater();
+    discard();
     if (m_opener && m_opener->isVisible())
         m_opener->requestPaint();
+}
+
+void SuiteWindow::discard()
+{
+    hide();
+    emit discarded();
+    deleteLater();
+}
+
+SuiteWindow* WindowSlot::create(SuiteWindow* opener) const
+{
+    if (!m_make)
+        return nullptr;
+    SuiteWindow* w = m_make(opener);
+    w->setOpener(opener);
+    w->load();
+    return w;
+}
+
+void WindowSlot::adopt(SuiteWindow* w)
+{
+    if (m_window && m_window != w)
+        m_window->discard();
+    m_window = w;
+    // A discarded window is gone for the slot at once (before its deferred
+    // deletion), so that an opening in between makes a new one.
+    QObject::connect(w, &SuiteWindow::discarded, w, [this, w] {
+        if (m_window == w)
+            m_window.clear();
+    });
 }
 
 SuiteWindow* WindowSlot::open(SuiteWindow* opener)
 {
     if (!m_window) {
-        if (!m_make)
+        SuiteWindow* w = create(opener);
+        if (!w)
             return nullptr;
-        m_window = m_make(opener);
-        m_window->setOpener(opener);
-        // A discarded window is gone for the slot at once (before its deferred
-        // deletion), so that an opening in between makes a new one.
-        QObject::connect(m_window, &SuiteWindow::discarded, m_window, [this, w = m_window.data()] {
-            if (m_window == w)
-                m_window.clear();
-        });
-        m_window->load();
+        adopt(w);
     }
     m_window->showOverOpener();
     return m_window;

@@ -65,6 +65,8 @@ public:
 
     // Whether closing from the title bar discards the window (the default).
     void setDiscardOnClose(bool on) { m_discardOnClose = on; }
+    // Hides the window and deletes it later, with its state (its slot forgets it).
+    void discard();
 
 signals:
     void hidden();
@@ -102,6 +104,10 @@ public:
 
     SuiteWindow* open(SuiteWindow* opener);
     SuiteWindow* window() const { return m_window; }
+    // A new window of the slot's kind, loaded and not shown, not yet held.
+    SuiteWindow* create(SuiteWindow* opener) const;
+    // Holds `w` (made by create) in place of the window held, which is discarded.
+    void adopt(SuiteWindow* w);
     bool exists() const { return !m_window.isNull(); }
 
 private:

@@ -1,0 +1,34 @@
+#pragma once
+// The common part of a lesson: the values of a window's settable controls,
+// found by their object names (scroll bars, sliders, check boxes, option
+// buttons, lists, editable text boxes and the marked entries of its menus),
+// read in creation order and set again through the paths a user's actions
+// take: a scroll bar moved, a slider released, a box clicked, a list entry
+// chosen, a menu entry triggered. A control that is disabled or hidden when
+// its turn comes is left as the window made it, as it would be by hand.
+
+#include <vector>
+
+#include "shell/windows/lesson_file.h"
+
+class QAction;
+class QWidget;
+
+namespace soravel {
+
+class SuiteWindow;
+
+// The window's settable controls and their values, in creation order.
+std::vector<LessonEntry> captureControls(const SuiteWindow* window);
+// Why the entries do not suit the window (an unknown name, a value of the
+// wrong kind or out of the control's range); empty when they all do.
+QString checkControls(const SuiteWindow* window, const std::vector<LessonEntry>& entries);
+// Sets each control in turn (checked beforehand with checkControls).
+void applyControls(SuiteWindow* window, const std::vector<LessonEntry>& entries);
+
+// Marks a control whose value the window derives (a read-out kept editable,
+// a box the window ticks itself): lessons neither keep nor set it.
+void setNotKeptInLessons(QWidget* control);
+void setNotKeptInLessons(QAction* entry);
+
+} // namespace soravel
