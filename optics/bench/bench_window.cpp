@@ -92,6 +92,7 @@ void BenchWindow::load()
     m_state.distanceretine = 0.125f;
     m_state.limiteecran = table->scaleWidth();
     m_view->load();
+    keepScheme();
     resetBench();
 }
 
@@ -160,11 +161,46 @@ Scheme BenchWindow::currentScheme() const
 
 void BenchWindow::applyScheme(const Scheme& in)
 {
+    Settings settings;
+    for (size_t i = 0; i < in.boxes.size(); ++i)
+        settings.boxes[i] = in.boxes[i] != 0;
+    for (size_t i = 0; i < in.singles.size(); ++i)
+        settings.singles[i] = in.singles[i];
+    // objetpresent, rayonsdemandes and the colours are derived again by the refresh.
+    settings.etape = in.etape;
+    settings.traceautomatique = in.traceautomatique != 0;
+    settings.departobjet = in.departobjet != 0;
+    settings.sensrayons = in.sensrayons != 0;
+    settings.couleurunique = in.couleurunique != 0;
+    applySettings(settings);
+}
+
+BenchWindow::Settings BenchWindow::currentSettings() const
+{
+    const BenchState& s = m_state;
+    Settings out;
+    const auto boxes = m_panel->schemeBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
+        out.boxes[i] = boxes[i]->isChecked();
+    out.singles = {s.xmin, s.xmax, s.ymin, s.ymax, s.echellehauteur, s.abscisseA, s.tailleAB,
+                   s.positionlentille[1], s.focale[1], s.rayonbord[1],
+                   s.positionlentille[2], s.focale[2], s.rayonbord[2],
+                   s.positionlentille[3], s.focale[3], s.rayonbord[3], s.positionecran};
+    out.etape = s.etape;
+    out.traceautomatique = s.traceautomatique;
+    out.departobjet = s.departobjet;
+    out.sensrayons = s.sensrayons;
+    out.couleurunique = s.couleurunique;
+    return out;
+}
+
+void BenchWindow::applySettings(const Settings& in)
+{
     // The boxes first, in record order: each change raises its own handler
     // (and refresh) on the state of that moment, with every cascade.
     const auto boxes = m_panel->schemeBoxes();
     for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setChecked(in.boxes[i] != 0);
+        boxes[i]->setChecked(in.boxes[i]);
     BenchState& s = m_state;
     const auto& v = in.singles;
     s.xmin = v[0];
@@ -180,12 +216,11 @@ void BenchWindow::applyScheme(const Scheme& in)
         s.rayonbord[size_t(i + 1)] = v[size_t(9 + 3 * i)];
     }
     s.positionecran = v[16];
-    // objetpresent, rayonsdemandes and the colours are derived again by the refresh.
     s.etape = in.etape;
-    s.traceautomatique = in.traceautomatique != 0;
-    s.departobjet = in.departobjet != 0;
-    s.sensrayons = in.sensrayons != 0;
-    s.couleurunique = in.couleurunique != 0;
+    s.traceautomatique = in.traceautomatique;
+    s.departobjet = in.departobjet;
+    s.sensrayons = in.sensrayons;
+    s.couleurunique = in.couleurunique;
 }
 
 void BenchWindow::openScheme()

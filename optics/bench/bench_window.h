@@ -32,14 +32,31 @@ public:
     void saveScheme();
     optics::Scheme currentScheme() const;
     void applyScheme(const optics::Scheme& scheme);
+    // What a scheme sets, at the state's own precision (a lesson keeps doubles,
+    // a scheme file singles): the boxes in record order, then the values.
+    struct Settings {
+        std::array<bool, 28> boxes{};
+        std::array<double, 17> singles{};
+        int etape = 0;
+        bool traceautomatique = true, departobjet = true, sensrayons = true, couleurunique = false;
+    };
+    Settings currentSettings() const;
+    void applySettings(const Settings& settings);
     // The one operation every change ends with.
     void fullRefresh();
 
     const optics::BenchState& state() const { return m_state; }
     optics::BenchState& mutableState() { return m_state; }
 
+protected:
+    std::vector<LessonEntry> lessonState() const override;
+    QString checkLessonState(const std::vector<LessonEntry>& state) const override;
+    void applyLessonState(const std::vector<LessonEntry>& state) override;
+
 private:
     void buildMenus();
+    // The controls a lesson keeps in the bench's state, not as controls.
+    void keepScheme();
 
     optics::BenchState m_state;
     BenchView* m_view = nullptr;
