@@ -80,6 +80,14 @@ LessonReading readLesson(const QByteArray& bytes)
     }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    // Text has no control characters but tabs and line ends (CR LF or LF).
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 && c != u'\t' && c != u'\n' && !(c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')) {
+            r.error = kNotALesson + QStringLiteral(" Il ne contient pas du texte.");
+            return r;
+        }
+    }
 
     const QStringList lines = text.split(QLatin1Char('\n'));
     Lesson lesson;

@@ -35,6 +35,8 @@ inline constexpr int kLessonVersion = 1;
 inline constexpr qint64 kLessonMaxBytes = 1 << 20;
 inline constexpr const char* kLessonSuffix = "soravel";
 
+// A name holds no "=" and starts with neither "[" nor "#" (object names and
+// the activities' own words); a value is any one line.
 struct LessonEntry {
     QString name;
     QString value;

@@ -1,0 +1,23 @@
+// libFuzzer target: the lesson reader must accept or refuse any bytes without
+// crashing, say why it refuses, and whatever it accepts must write back to a
+// file that reads as the same lesson.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "shell/windows/lesson_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace soravel;
+    const LessonReading r = readLesson(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!r.lesson) {
+        if (r.error.isEmpty())
+            std::abort();
+        return 0;
+    }
+    const LessonReading back = readLesson(writeLesson(*r.lesson));
+    if (!back.lesson || !(*back.lesson == *r.lesson))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,132 @@
+// The lesson file's reader and writer: what is written reads back the same,
+// and every kind of bad file is refused with a French reason. The fuzzer's
+// seed corpus is replayed here through its entry point in every build (a
+// corpus file without a row fails).
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+#include "shell/windows/lesson_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+using namespace soravel;
+
+namespace {
+
+QByteArray corpusFile(const QString& name)
+{
+    QFile f(QDir(QStringLiteral(SORAVEL_LESSON_CORPUS_DIR)).filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QByteArray kGood = QStringLiteral("[Soravel]\nformat = réglages\nversion = 1\nactivité = piston\n"
+                                        "[fenêtre piston]\ntempératu = 300\n[fin]\n").toUtf8();
+
+} // namespace
+
+class TestLessonFile : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenLessonReadsBack()
+    {
+        Lesson lesson;
+        lesson.activity = QStringLiteral("désintégration");
+        lesson.windows = {{QStringLiteral("désintégration"),
+                           {{QStringLiteral("Text1"), QStringLiteral("12,5")}, {QStringLiteral("Text2"), QString()}}},
+                          {QStringLiteral("Gravitation3"), {{QStringLiteral("Check1"), lessonFlag(false)}}}};
+        lesson.state = {{QStringLiteral("vitesse"), lessonNumber(0.1 + 0.2)},
+                        {QStringLiteral("repère rouge"), QStringLiteral("x = y # pas un commentaire")}};
+        const QByteArray bytes = writeLesson(lesson);
+        const LessonReading r = readLesson(bytes);
+        QVERIFY2(r.lesson, qPrintable(r.error));
+        QCOMPARE(*r.lesson, lesson);
+        // Full precision: the number reads back to the same double.
+        QCOMPARE(*lessonNumberValue(r.lesson->state[0].value), 0.1 + 0.2);
+        // Readable as text by a teacher, in UTF-8.
+        QVERIFY(bytes.contains(QStringLiteral("activité = désintégration\n").toUtf8()));
+        QVERIFY(bytes.endsWith("[fin]\n"));
+    }
+
+    void lineEndsBomAndCommentsAreAccepted()
+    {
+        QByteArray crlf = kGood;
+        crlf.replace("\n", "\r\n");
+        QByteArray bom = "\xEF\xBB\xBF# prepared at home\n" + kGood;
+        for (const QByteArray& bytes : {crlf, bom}) {
+            const LessonReading r = readLesson(bytes);
+            QVERIFY2(r.lesson, qPrintable(r.error));
+            QCOMPARE(r.lesson->activity, QStringLiteral("piston"));
+            QCOMPARE(r.lesson->windows.at(0).controls.at(0).value, QStringLiteral("300"));
+        }
+    }
+
+    void badFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason"); // a part of the French reason
+        const auto edit = [](const char* from, const char* to) {
+            QByteArray b = kGood;
+            return b.replace(QByteArray(from), QByteArray(to));
+        };
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("vide");
+        QTest::newRow("blank") << QByteArray("\n \n") << QStringLiteral("vide");
+        QTest::newRow("truncated") << kGood.left(kGood.size() - 8) << QStringLiteral("incomplet");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << QStringLiteral("pas du texte");
+        QTest::newRow("control character") << edit("300", "3\x01") << QStringLiteral("pas du texte");
+        QTest::newRow("not UTF-8") << edit("températu", "temp\xe9ratu") << QStringLiteral("pas du texte");
+        QTest::newRow("other format") << QByteArray("[Paramètres]\nx = 1\n") << QStringLiteral("pas une leçon");
+        QTest::newRow("other kind") << edit("= réglages", "= schéma") << QStringLiteral("pas une leçon");
+        QTest::newRow("newer version") << edit("version = 1", "version = 2") << QStringLiteral("plus récente");
+        QTest::newRow("version not a number") << edit("version = 1", "version = un") << QStringLiteral("version");
+        QTest::newRow("no version") << edit("version = 1\n", "") << QStringLiteral("version");
+        QTest::newRow("no activity") << edit("activité = piston\n", "") << QStringLiteral("quelle activité");
+        QTest::newRow("unknown header name") << edit("version = 1\n", "version = 1\nauteur = moi\n")
+                                             << QStringLiteral("en-tête");
+        QTest::newRow("unknown section") << edit("[fenêtre piston]", "[caché]") << QStringLiteral("inconnue");
+        QTest::newRow("line without =") << edit("températu = 300", "températu 300") << QStringLiteral("Ligne 6");
+        QTest::newRow("name given twice") << edit("= 300\n", "= 300\ntempératu = 301\n")
+                                          << QStringLiteral("deux fois");
+        QTest::newRow("window given twice") << edit("[fin]", "[fenêtre piston]\n[fin]") << QStringLiteral("deux fois");
+        QTest::newRow("text after the end") << kGood + "x = 1\n" << QStringLiteral("après sa fin");
+        QTest::newRow("huge") << QByteArray(kLessonMaxBytes + 1, ' ') << QStringLiteral("trop gros");
+    }
+    void badFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const LessonReading r = readLesson(bytes);
+        QVERIFY(!r.lesson);
+        QVERIFY2(r.error.contains(reason), qPrintable(r.error));
+    }
+
+    void corpusReplays_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("activity"); // empty: refused
+        const QStringList accepted = {QStringLiteral("decay.soravel"), QStringLiteral("wave_two_windows.soravel"),
+                                      QStringLiteral("crlf_bench.soravel")};
+        const QStringList activities = {QStringLiteral("désintégration"), QStringLiteral("Ondeprogressive1"),
+                                        QStringLiteral("Bancoptique1")};
+        const QStringList files = QDir(QStringLiteral(SORAVEL_LESSON_CORPUS_DIR)).entryList(QDir::Files);
+        QVERIFY(files.size() >= 10);
+        for (const QString& f : files) {
+            const qsizetype i = accepted.indexOf(f);
+            QTest::newRow(qPrintable(f)) << f << (i >= 0 ? activities[i] : QString());
+        }
+    }
+    void corpusReplays()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, activity);
+        const QByteArray bytes = corpusFile(file);
+        const LessonReading r = readLesson(bytes);
+        QCOMPARE(r.lesson ? r.lesson->activity : QString(), activity);
+        QCOMPARE(r.error.isEmpty(), bool(r.lesson));
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()), size_t(bytes.size()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLessonFile)
+#include "tst_lesson_file.moc"

@@ -1,0 +1,482 @@
+// Lessons over the whole catalogue: an activity set by hand as a teacher
+// would, saved from its "Réglages" menu, the suite started again and the file
+// opened as a double-click does; the new window shows the same values and
+// its first run draws the same figures. Then what the home window does with
+// lessons: bad files refused with nothing changed, a lesson of another
+// activity opened in its own, the last five files.
+#include <QAbstractSlider>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/catalogue.h"
+#include "gravitation/satellites/satellite_scene_window.h"
+#include "gravitation/satellites/satellites_intro_window.h"
+#include "matter/common/model/clock_seed.h"
+#include "shell/core/shared_random.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
+#include "shell/forms/timer.h"
+#include "shell/windows/activity_window.h"
+#include "shell/windows/lesson_settings.h"
+
+using namespace soravel;
+
+namespace {
+
+using Step = std::function<void(SuiteWindow*)>;
+
+template <class T> T* child(SuiteWindow* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromUtf8(name));
+    if (!c)
+        qFatal("no %s in %s", name, qPrintable(w->objectName()));
+    return c;
+}
+
+// What a user does: a bar moved, a slider let go, a box or a button clicked,
+// a text typed, a menu entry chosen, an answer typed in an input box.
+void bar(SuiteWindow* w, const char* name, int value)
+{
+    auto* s = child<QAbstractSlider>(w, name);
+    s->setValue(value);
+    if (auto* slider = qobject_cast<Slider*>(s))
+        emit slider->released(value);
+}
+void click(SuiteWindow* w, const char* name) { child<QAbstractButton>(w, name)->click(); }
+void type(SuiteWindow* w, const char* name, const char* text) { child<QLineEdit>(w, name)->setText(QString::fromUtf8(text)); }
+void choose(SuiteWindow* w, const char* name) { child<QAction>(w, name)->trigger(); }
+void answer(const QString& text, const std::function<void()>& ask)
+{
+    Dialogs& previous = dialogs();
+    {
+        ScriptedDialogs typed;
+        typed.texts.push_back(text);
+        ask();
+    }
+    installDialogs(&previous);
+}
+void fire(SuiteWindow* w, const char* timer, int ticks)
+{
+    Timer* t = child<Timer>(w, timer);
+    for (int i = 0; i < ticks && t->isTicking(); ++i)
+        t->fire();
+}
+
+// The windows of an activity: its own and the secondary ones it opened.
+std::vector<SuiteWindow*> windowsOf(SuiteWindow* w)
+{
+    std::vector<SuiteWindow*> all{w};
+    for (SuiteWindow* s : w->findChildren<SuiteWindow*>())
+        if (s->findChildren<Surface*>().size() + s->findChildren<QAbstractSlider*>().size() > 0)
+            all.push_back(s);
+    return all;
+}
+
+// What the windows show, as texts: every caption, read-out and box, by name.
+QStringList shownTexts(SuiteWindow* w)
+{
+    QStringList out;
+    for (SuiteWindow* win : windowsOf(w)) {
+        out << win->objectName() + QStringLiteral(" title ") + win->windowTitle();
+        for (QWidget* c : win->findChildren<QWidget*>()) {
+            if (c->window() != win || c->objectName().isEmpty())
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(c))
+                out << c->objectName() + QLatin1Char(' ') + l->text();
+            else if (auto* e = qobject_cast<QLineEdit*>(c))
+                out << c->objectName() + QLatin1Char(' ') + e->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(c))
+                out << c->objectName() + QLatin1Char(' ') + b->text() + (b->isChecked() ? QStringLiteral(" ✓") : QString());
+            else if (auto* s = qobject_cast<QAbstractSlider*>(c))
+                out << c->objectName() + QLatin1Char(' ') + QString::number(s->value());
+        }
+    }
+    return out;
+}
+
+// What the windows draw.
+std::vector<QImage> drawn(SuiteWindow* w)
+{
+    std::vector<QImage> out;
+    for (SuiteWindow* win : windowsOf(w))
+        for (Surface* s : win->findChildren<Surface*>())
+            if (s->window() == win)
+                out.push_back(s->image());
+    return out;
+}
+
+struct Row {
+    const char* window;
+    Step prepare; // what the teacher sets at home
+    Step run;     // the first run in class
+};
+
+SatelliteSceneWindow* nearScene(SuiteWindow* w)
+{
+    auto* intro = qobject_cast<SatellitesIntroWindow*>(w);
+    return intro->nearScene() ? intro->nearScene() : intro->openNearScene();
+}
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> all = {
+        {"Equilibrechimique1",
+         [](SuiteWindow* w) {
+             click(w, "Command2"); // A + B: 30 %, then 10 % for C + D
+             click(w, "Command2");
+             click(w, "Command3");
+             click(w, "Command7"); // more solvent
+             click(w, "Check1");
+         },
+         [](SuiteWindow* w) {
+             click(w, "simuboutton");
+             fire(w, "Timer", 40);
+         }},
+        {"bulle", [](SuiteWindow* w) { bar(w, "températu", 150); }, [](SuiteWindow* w) { fire(w, "Timer1", 30); }},
+        {"piston", [](SuiteWindow* w) { bar(w, "températu", 450); }, [](SuiteWindow* w) { fire(w, "Timer1", 30); }},
+        {"Ondeprogressive1",
+         [](SuiteWindow* w) {
+             bar(w, "HScroll1", 5);
+             click(w, "Check7");
+             choose(w, "marqueroug");
+             choose(w, "marquebleu");
+         },
+         [](SuiteWindow* w) {
+             click(w, "Command1");
+             fire(w, "Timer1", 40);
+         }},
+        {"Bancoptique1",
+         [](SuiteWindow* w) {
+             click(w, "Checklentille(1)");
+             click(w, "Checklentille(2)");
+             choose(w, "Objetcentre");
+         },
+         [](SuiteWindow*) {}},
+        {"Inertie1",
+         [](SuiteWindow* w) {
+             bar(w, "VScrollmasse", child<QAbstractSlider>(w, "VScrollmasse")->maximum() / 2);
+         },
+         [](SuiteWindow*) {}},
+        {"satellitechutelibre1",
+         [](SuiteWindow* w) { bar(w, "ascvit", child<QAbstractSlider>(w, "ascvit")->minimum() + 71); },
+         [](SuiteWindow* w) {
+             click(w, "Command1");
+             fire(w, "Timer1", 30);
+         }},
+        {"additionsinus1",
+         [](SuiteWindow* w) {
+             bar(w, "VScroll1(2)", child<QAbstractSlider>(w, "VScroll1(2)")->minimum() + 3);
+             bar(w, "VScroll2", child<QAbstractSlider>(w, "VScroll2")->maximum());
+         },
+         [](SuiteWindow*) {}},
+        {"Gravintro",
+         [](SuiteWindow* w) {
+             SatelliteSceneWindow* scene = nearScene(w);
+             answer(QStringLiteral("7,1"), [scene] { scene->changeSpeed(); });
+             scene->hideToOpener();
+         },
+         [](SuiteWindow* w) {
+             SatelliteSceneWindow* scene = nearScene(w);
+             click(scene, "Action");
+             fire(scene, "Timer1", 30);
+         }},
+        {"Harmoniques",
+         [](SuiteWindow* w) {
+             bar(w, "amplitudescroll(2)", child<QAbstractSlider>(w, "amplitudescroll(2)")->minimum() + 2);
+             click(w, "Check1");
+         },
+         [](SuiteWindow* w) { fire(w, "Timer1", 20); }},
+        {"désintégration",
+         [](SuiteWindow* w) {
+             type(w, "Text1", "20");
+             type(w, "Text3", "500");
+             click(w, "Command2");
+         },
+         [](SuiteWindow* w) {
+             click(w, "Command1");
+             fire(w, "Timer1", 20);
+         }},
+    };
+    return all;
+}
+
+size_t entryIndex(const QString& window)
+{
+    const std::vector<CatalogueEntry> entries = catalogueEntries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].windowName == window)
+            return i;
+    qFatal("no entry for %s", qPrintable(window));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Every opening scatters as the one before: the same clock, the same sequence.
+void sameStart()
+{
+    sharedRandom().reset();
+}
+
+} // namespace
+
+class TestLessons : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true); // the recent lessons go to a test folder
+        prepareApplication();
+        matter::setClock([] { return std::uint64_t(43200); });
+        QVERIFY(m_dir.isValid());
+    }
+    void init() { QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")).clear(); }
+
+    void catalogueRoundTrip_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < rows().size(); ++i)
+            QTest::newRow(rows()[i].window) << int(i);
+        QCOMPARE(rows().size(), catalogueEntries().size());
+    }
+    void catalogueRoundTrip()
+    {
+        QFETCH(int, row);
+        const Row& r = rows()[size_t(row)];
+        const QString window = QString::fromUtf8(r.window);
+        const QString file = path(QStringLiteral("%1.soravel").arg(row));
+
+        // At home: set, saved from the menu (Ctrl+S's entry), then a first run.
+        sameStart();
+        auto home = std::make_unique<HomeWindow>(catalogueEntries());
+        home->show();
+        SuiteWindow* prepared = home->openEntry(entryIndex(window));
+        QVERIFY(prepared);
+        r.prepare(prepared);
+        auto* activity = qobject_cast<ActivityWindow*>(prepared);
+        QAction* save = prepared->findChild<QAction*>(QStringLiteral("enregistrerreglages"));
+        QVERIFY(save);
+        QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+        {
+            ScriptedDialogs d;
+            d.texts.push_back(file);
+            save->trigger();
+            QCOMPARE(d.asked.size(), size_t(1));
+            QCOMPARE(d.asked[0].text, kLessonFilter);
+        }
+        const Lesson saved = activity->lesson();
+        const LessonReading onDisk = readLesson(fileBytes(file));
+        QVERIFY2(onDisk.lesson, qPrintable(onDisk.error));
+        QCOMPARE(*onDisk.lesson, saved);
+        const QStringList shownThen = shownTexts(prepared);
+        sameStart();
+        r.run(prepared);
+        const QStringList ranThen = shownTexts(prepared);
+        const std::vector<QImage> drawnThen = drawn(prepared);
+        home.reset();
+
+        // In class: the suite started again, the file double-clicked.
+        sameStart();
+        HomeWindow again(catalogueEntries());
+        again.show();
+        ScriptedDialogs quiet; // a refusal would be asked here
+        SuiteWindow* opened = again.openLesson(file);
+        QVERIFY(opened);
+        QVERIFY(quiet.asked.empty());
+        QCOMPARE(opened->objectName(), window);
+        QVERIFY(opened->isVisible());
+        QCOMPARE(again.slot(entryIndex(window)).window(), opened);
+        QCOMPARE(qobject_cast<ActivityWindow*>(opened)->lesson(), saved);
+        QCOMPARE(shownTexts(opened), shownThen);
+        sameStart();
+        r.run(opened);
+        QCOMPARE(shownTexts(opened), ranThen);
+        const std::vector<QImage> drawnNow = drawn(opened);
+        QCOMPARE(drawnNow.size(), drawnThen.size());
+        for (size_t i = 0; i < drawnNow.size(); ++i)
+            QVERIFY2(drawnNow[i] == drawnThen[i], qPrintable(QStringLiteral("surface %1 differs").arg(i)));
+        QCOMPARE(again.recentLessons(), QStringList{QFileInfo(file).absoluteFilePath()});
+    }
+
+    void menusAfterTheDesignsOwn()
+    {
+        HomeWindow home(catalogueEntries());
+        for (size_t i = 0; i < catalogueEntries().size(); ++i) {
+            SuiteWindow* w = home.openEntry(i);
+            const QList<QAction*> bar = w->menuBar()->actions();
+            QCOMPARE(bar.last()->text(), QStringLiteral("Réglages"));
+            const QList<QAction*> entries = bar.last()->menu()->actions();
+            QCOMPARE(entries.size(), 2);
+            QCOMPARE(entries[0]->text(), QStringLiteral("Enregistrer les réglages…"));
+            QCOMPARE(entries[1]->text(), QStringLiteral("Ouvrir des réglages…"));
+            QCOMPARE(entries[1]->shortcut(), QKeySequence(QKeySequence::Open));
+            w->hideToOpener();
+        }
+        QCOMPARE(home.menuBar()->actions().last()->text(), QStringLiteral("Leçons"));
+        QCOMPARE(home.lessonMenu()->actions().first()->text(), QStringLiteral("Ouvrir une leçon…"));
+    }
+
+    // A refused file changes nothing in the window it was opened from, and
+    // says why in French.
+    void badFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray head = QStringLiteral("[Soravel]\nformat = réglages\nversion = 1\nactivité = piston\n"
+                                               "[fenêtre piston]\n").toUtf8();
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("vide");
+        QTest::newRow("truncated") << head + "températu = 4" << QStringLiteral("incomplet");
+        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0", 9) << QStringLiteral("pas du texte");
+        QTest::newRow("newer") << QByteArray(head).replace("version = 1", "version = 9") + "[fin]\n"
+                               << QStringLiteral("plus récente");
+        QTest::newRow("unknown activity") << QByteArray(head).replace("= piston", "= labo") + "[fin]\n"
+                                          << QStringLiteral("ne connaît pas");
+        QTest::newRow("unknown window") << QByteArray(head).replace("[fenêtre piston]", "[fenêtre autre]") + "[fin]\n"
+                                        << QStringLiteral("n'existe pas");
+        QTest::newRow("unknown control") << head + "curseur = 3\n[fin]\n" << QStringLiteral("n'existe pas");
+        QTest::newRow("not a number") << head + QStringLiteral("températu = chaud\n[fin]\n").toUtf8()
+                                      << QStringLiteral("pas un nombre");
+        QTest::newRow("out of range") << head + QStringLiteral("températu = 100000\n[fin]\n").toUtf8()
+                                      << QStringLiteral("hors des limites");
+        QTest::newRow("good then out of range") << head + QStringLiteral("températu = 400\ntempératu(2) = 1\n[fin]\n").toUtf8()
+                                                << QStringLiteral("n'existe pas");
+        QTest::newRow("unknown state") << head + "[état]\nmagie = 1\n[fin]\n" << QStringLiteral("inconnu");
+        QTest::newRow("huge") << head + QByteArray(kLessonMaxBytes, '#') + "\n[fin]\n" << QStringLiteral("trop gros");
+    }
+    void badFilesChangeNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString file = path(QStringLiteral("bad.soravel"));
+        QVERIFY(writeFile(file, bytes));
+        HomeWindow home(catalogueEntries());
+        home.show();
+        const size_t i = entryIndex(QStringLiteral("piston"));
+        SuiteWindow* w = home.openEntry(i);
+        bar(w, "températu", 200);
+        const Lesson before = qobject_cast<ActivityWindow*>(w)->lesson();
+        const QStringList shownBefore = shownTexts(w);
+        ScriptedDialogs d;
+        d.texts.push_back(file);
+        w->findChild<QAction*>(QStringLiteral("ouvrirreglages"))->trigger(); // Ctrl+O's entry
+        QCOMPARE(d.asked.size(), size_t(2)); // the file, then the refusal
+        QCOMPARE(d.asked[1].kind, ScriptedDialogs::Question::Message);
+        QVERIFY2(d.asked[1].text.contains(reason), qPrintable(d.asked[1].text));
+        QVERIFY(d.asked[1].text.startsWith(QStringLiteral("Impossible d'ouvrir la leçon « bad.soravel » :")));
+        QVERIFY(d.asked[1].text.endsWith(QStringLiteral("Rien n'a été modifié.")));
+        QCOMPARE(home.slot(i).window(), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(qobject_cast<ActivityWindow*>(w)->lesson(), before);
+        QCOMPARE(shownTexts(w), shownBefore);
+        QVERIFY(home.recentLessons().isEmpty());
+    }
+
+    // Opened from the decay's window, a lesson of the piston opens the
+    // piston; the decay steps aside as it was, and its own lesson replaces it.
+    void lessonOfAnotherActivityOpensInItsOwn()
+    {
+        HomeWindow home(catalogueEntries());
+        home.show();
+        const QString pistonFile = path(QStringLiteral("piston.soravel"));
+        SuiteWindow* piston = home.openEntry(entryIndex(QStringLiteral("piston")));
+        bar(piston, "températu", 420);
+        {
+            ScriptedDialogs d;
+            d.texts.push_back(pistonFile);
+            QVERIFY(qobject_cast<ActivityWindow*>(piston)->saveLesson());
+        }
+        piston->hideToOpener();
+        bar(piston, "températu", 200);
+
+        SuiteWindow* decay = home.openEntry(entryIndex(QStringLiteral("désintégration")));
+        type(decay, "Text3", "77");
+        {
+            ScriptedDialogs d;
+            d.texts.push_back(pistonFile);
+            qobject_cast<ActivityWindow*>(decay)->chooseLesson();
+            QCOMPARE(d.asked.size(), size_t(1));
+        }
+        SuiteWindow* opened = home.slot(entryIndex(QStringLiteral("piston"))).window();
+        QVERIFY(opened && opened != piston);
+        QVERIFY(opened->isVisible());
+        QCOMPARE(child<QAbstractSlider>(opened, "températu")->value(), 420);
+        QVERIFY(!decay->isVisible());
+        QCOMPARE(home.slot(entryIndex(QStringLiteral("désintégration"))).window(), decay);
+        QCOMPARE(child<QLineEdit>(decay, "Text3")->text(), QStringLiteral("77"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!home.findChildren<SuiteWindow*>().contains(piston)); // the window it replaced is gone
+    }
+
+    void lastFiveLessons()
+    {
+        HomeWindow home(catalogueEntries());
+        home.show();
+        const QByteArray lesson = QStringLiteral("[Soravel]\nformat = réglages\nversion = 1\nactivité = bulle\n"
+                                                 "[fenêtre bulle]\ntempératu = 300\n[fin]\n").toUtf8();
+        QStringList files;
+        for (int n = 0; n < 7; ++n) {
+            files.prepend(path(QStringLiteral("leçon & %1.soravel").arg(n)));
+            QVERIFY(writeFile(files.front(), lesson));
+            QVERIFY(home.openLesson(files.front()));
+        }
+        QVERIFY(home.openLesson(files[2])); // opened again: first
+        const QStringList expected = {files[2], files[0], files[1], files[3], files[4]};
+        QCOMPARE(home.recentLessons(), expected);
+        emit home.lessonMenu()->aboutToShow();
+        const QList<QAction*> entries = home.lessonMenu()->actions();
+        QCOMPARE(entries.size(), 1 + 1 + 5); // open, separator, five files
+        QCOMPARE(entries[2]->text(), QStringLiteral("&1 leçon && 4.soravel"));
+        QCOMPARE(entries[2]->toolTip(), files[2]);
+
+        // A file gone since: refused, and forgotten.
+        QVERIFY(QFile::remove(files[0]));
+        ScriptedDialogs d;
+        entries[3]->trigger();
+        QCOMPARE(d.asked.size(), size_t(1));
+        QVERIFY(d.asked[0].text.contains(QStringLiteral("n'existe pas")));
+        QVERIFY(!home.recentLessons().contains(files[0]));
+    }
+
+    void failedSaveSaysSo()
+    {
+        HomeWindow home(catalogueEntries());
+        home.show();
+        auto* w = qobject_cast<ActivityWindow*>(home.openEntry(entryIndex(QStringLiteral("bulle"))));
+        ScriptedDialogs d;
+        d.texts.push_back(path(QStringLiteral("no such folder/leçon.soravel")));
+        QVERIFY(!w->saveLesson());
+        QCOMPARE(d.asked.size(), size_t(2));
+        QVERIFY(d.asked[1].text.startsWith(QStringLiteral("Les réglages n'ont pas pu être enregistrés")));
+        // A name typed without its kind gets it.
+        d.texts.push_back(path(QStringLiteral("sans extension")));
+        QVERIFY(w->saveLesson());
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("sans extension.soravel"))));
+    }
+};
+
+QTEST_MAIN(TestLessons)
+#include "tst_lessons.moc"
