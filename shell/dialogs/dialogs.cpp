@@ -90,6 +90,11 @@ QString QtDialogs::savePathAndFilter(QWidget* parent, const QString& filter, QSt
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer"), QString(), filter, chosen);
 }
 
+QString QtDialogs::savePathNamed(QWidget* parent, const QString& filter, const QString& name)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer"), name, filter);
+}
+
 Answer ScriptedDialogs::message(QWidget*, const QString& text, Buttons buttons, const QString& title)
 {
     asked.push_back({Question::Message, text, title, buttons});
@@ -124,6 +129,12 @@ QString ScriptedDialogs::openPath(QWidget*, const QString& filter)
 QString ScriptedDialogs::savePath(QWidget*, const QString& filter)
 {
     asked.push_back({Question::Save, filter, {}, Buttons::OkCancel});
+    return nextText();
+}
+
+QString ScriptedDialogs::savePathNamed(QWidget*, const QString& filter, const QString& name)
+{
+    asked.push_back({Question::Save, filter, {}, Buttons::OkCancel, name});
     return nextText();
 }
 

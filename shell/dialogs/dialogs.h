@@ -30,6 +30,13 @@ public:
         (void)initial;
         return input(parent, prompt);
     }
+    // A save dialog that proposes `name` (a file name, in the dialog's
+    // current folder) until the user types another.
+    virtual QString savePathNamed(QWidget* parent, const QString& filter, const QString& name)
+    {
+        (void)name;
+        return savePath(parent, filter);
+    }
     // A save dialog that also tells which entry of `filter` ("A (*.a);;B (*.b)")
     // was chosen, in `chosen` (left empty where the dialog cannot tell).
     virtual QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen)
@@ -53,6 +60,7 @@ public:
     QString savePath(QWidget* parent, const QString& filter) override;
     QString inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial) override;
     QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen) override;
+    QString savePathNamed(QWidget* parent, const QString& filter, const QString& name) override;
 };
 
 // Answers from queues and records every question, for tests. An empty queue
@@ -64,6 +72,7 @@ public:
         QString text;   // message text, prompt or filter
         QString title;  // message title
         Buttons buttons = Buttons::Ok;
+        QString suggested; // the file name a save dialog proposed
     };
 
     ScriptedDialogs() { installDialogs(this); }
@@ -84,6 +93,7 @@ public:
     QString openPath(QWidget* parent, const QString& filter) override;
     QString savePath(QWidget* parent, const QString& filter) override;
     QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen) override;
+    QString savePathNamed(QWidget* parent, const QString& filter, const QString& name) override;
 
 private:
     QString nextText();

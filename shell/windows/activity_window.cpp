@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "shell/windows/lesson_settings.h"
@@ -92,7 +93,13 @@ Lesson ActivityWindow::lesson() const
 
 bool ActivityWindow::saveLesson()
 {
-    QString path = dialogs().savePath(this, kLessonFilter);
+    // The activity's name, as the catalogue and the title bar give it,
+    // without what a file name cannot hold.
+    QString name = windowTitle().simplified();
+    name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|.]+$|[/\\\\:*?\"<>|]")));
+    if (name.isEmpty())
+        name = objectName();
+    QString path = dialogs().savePathNamed(this, kLessonFilter, name + QLatin1Char('.') + QLatin1String(kLessonSuffix));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -287,6 +287,12 @@ private slots:
             save->trigger();
             QCOMPARE(d.asked.size(), size_t(1));
             QCOMPARE(d.asked[0].text, kLessonFilter);
+            // The activity's name is proposed, as a name a file can have.
+            const QString proposed = d.asked[0].suggested;
+            QVERIFY2(proposed.endsWith(QStringLiteral(".soravel")) && !proposed.contains(QLatin1Char('/')) &&
+                         !proposed.contains(QStringLiteral("..")) &&
+                         proposed.startsWith(prepared->windowTitle().simplified().left(4)),
+                     qPrintable(proposed));
         }
         const Lesson saved = activity->lesson();
         const LessonReading onDisk = readLesson(fileBytes(file));
