@@ -1,5 +1,8 @@
 #include "gravitation/free_fall/free_fall_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +47,7 @@ FreeFallWindow::FreeFallWindow(const ActivityInfo& info, QWidget* parent) : Acti
     m_view = new FreeFallView(b, this);
     connect(m_view->surface(), &Surface::paintRequested, this, &FreeFallWindow::clearAndReset);
     // The paths of a fall and of an orbit, for a worksheet.
-    FigureActions::addContextMenu(m_view->surface());
+    FigureActions::addContextMenu(m_view->surface())->addData([this] { return dataTable(); });
     QLabel* altitude = b.label({QStringLiteral("Label1"), QStringLiteral(" Altitude de départ: 2000 km"),
                                 {kLeft, 240, 4680, 420}, sans(12, true)});
     altitude->setFrameShape(QFrame::Box);
@@ -152,6 +155,8 @@ void FreeFallWindow::showSpeed()
 void FreeFallWindow::launchReset()
 {
     const int value = free_fall::launchReset(m_state);
+    m_flightData.clear(); // a new launch
+    m_pointsDrawn = 0;
     showSpeed();
     m_speedBar->setValue(value);
 }
@@ -218,6 +223,13 @@ void FreeFallWindow::step()
         stop(); // drawn where the last tick left it
         return;
     }
+    // The point just drawn, (pointsDrawn x pas) after the launch; its speed
+    // from the energy per unit mass, v0²/2 - gm/r0 = v²/2 - gm/r.
+    const double r = std::hypot(m_state.xcourant, m_state.ycourant);
+    const double v0 = m_state.vitesselancement;
+    const double v2 = v0 * v0 + 2 * m_state.produitgm * (1 / r - 1 / m_state.distancedepart);
+    m_flightData.append({double(m_pointsDrawn++) * m_state.pas, m_state.xcourant, m_state.ycourant, r,
+                         std::sqrt(std::max(v2, 0.0))});
     m_view->setTrailPoint(m_state);
     m_view->drawProjectile(m_state);
     m_view->leaveInCopyMode();

@@ -8,6 +8,7 @@
 // the projectile back at the launch point; a flight goes on from there.
 
 #include "gravitation/free_fall/model/free_fall_model.h"
+#include "shell/drawing/data_table.h"
 #include "shell/windows/activity_window.h"
 
 class QLabel;
@@ -42,6 +43,10 @@ public:
     void clearAndReset();
 
     const free_fall::FreeFallState& state() const { return m_state; }
+    // The flight since its launch, one row per point drawn: t (s), the
+    // position x, y (m, from the Earth's centre, y up), the distance to the
+    // centre (m) and the speed (m/s, from the conservation of energy).
+    DataTable dataTable() const { return DataTable({m_flightData}); }
     bool isFlying() const;
 
 protected:
@@ -64,6 +69,12 @@ private:
     QLineEdit* m_speedBox = nullptr;        // Textvit
     ScrollBar* m_speedBar = nullptr;        // ascvit
     QPushButton* m_fireButton = nullptr;    // Command3
+    long long m_pointsDrawn = 0; // since the launch
+    DataSeries m_flightData{QStringLiteral("Projectile"), {{QStringLiteral("t"), QStringLiteral("s")},
+                         {QStringLiteral("x"), QStringLiteral("m")},
+                         {QStringLiteral("y"), QStringLiteral("m")},
+                         {QStringLiteral("Distance"), QStringLiteral("m")},
+                         {QStringLiteral("Vitesse"), QStringLiteral("m/s")}}};
     QPushButton* m_arrowButton = nullptr;   // Command1
     QPushButton* m_eraseArrow = nullptr;    // Command2
     QPushButton* m_gravityButton = nullptr; // Commandavecsans

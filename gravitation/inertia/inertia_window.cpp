@@ -1,5 +1,7 @@
 #include "gravitation/inertia/inertia_window.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 
 #include "shell/builder/form_builder.h"
+#include "shell/drawing/figure_actions.h"
 #include "shell/core/number_text.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/accessible_controls.h"
@@ -64,6 +67,7 @@ void InertiaWindow::buildControls()
     m_table->setDrawWidth(kTrailWidth);
     m_table->cls();
     connect(m_table, &Surface::paintRequested, this, &InertiaWindow::redrawTable);
+    FigureActions::addContextMenu(m_table)->addData([this] { return dataTable(); });
     // Marks first: the ball and the lines pass over them.
     for (int i = 0; i < inertia::kMarkCount; ++i) {
         const inertia::Mark& m = kMarkCorners[size_t(i)];
@@ -343,6 +347,7 @@ void InertiaWindow::reset()
     m_chronoValue->setText(QStringLiteral("0"));
     m_stopwatch->setEnabled(false);
     inertia::reset(m_state);
+    m_motionData.clear();
     placeBall();
     forceReleased();
     placeVectors();
@@ -386,6 +391,8 @@ void InertiaWindow::drawTrail()
 void InertiaWindow::step()
 {
     const inertia::TickResult r = inertia::tick(m_state);
+    m_motionData.append({m_state.temps, m_state.xboule, m_state.yboule, std::hypot(m_state.vxboule, m_state.vyboule),
+                         std::hypot(m_state.forcex, m_state.forcey)});
     if (r.trailShifted) {
         const double e = double(m_state.echelle);
         m_table->setDrawMode(DrawMode::Copy);

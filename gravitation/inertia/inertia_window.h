@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gravitation/inertia/model/inertia_model.h"
+#include "shell/drawing/data_table.h"
 #include "shell/windows/activity_window.h"
 
 class QCheckBox;
@@ -54,6 +55,10 @@ public:
     void redrawTable();
 
     const inertia::InertiaState& state() const { return m_state; }
+    // The motion since "R.A.Z.", tick by tick: t (s), the ball's centre x, y
+    // (m, from the table's top-left corner, y down), its speed V (m/s) and
+    // the rope's pull F (N).
+    DataTable dataTable() const { return DataTable({m_motionData}); }
     // The scene objects, as drawn.
     const SceneShape* ball() const { return m_ball; }
     const SceneLine* rope() const { return m_rope; }
@@ -83,6 +88,11 @@ private:
     Surface* m_forceSquare = nullptr;  // espaceforce
     SceneShape* m_ball = nullptr;      // boule
     SceneLine* m_rope = nullptr;       // corde
+    DataSeries m_motionData{QStringLiteral("Boule"), {{QStringLiteral("t"), QStringLiteral("s")},
+                         {QStringLiteral("x"), QStringLiteral("m")},
+                         {QStringLiteral("y"), QStringLiteral("m")},
+                         {QStringLiteral("V"), QStringLiteral("m/s")},
+                         {QStringLiteral("F"), QStringLiteral("N")}}};
     SceneLine* m_velocity = nullptr;   // vvline
     SceneLine* m_forceLine = nullptr;  // force
     std::array<SceneShape*, inertia::kMarkCount> m_marks{}; // c(0) to c(4)

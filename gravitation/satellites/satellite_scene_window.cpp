@@ -62,7 +62,7 @@ SatelliteSceneWindow::SatelliteSceneWindow(Scene scene, QWidget* parent)
     FormBuilder b(form());
     m_view = new OrbitView(b, scene, this);
     connect(m_view->surface(), &Surface::paintRequested, this, &SatelliteSceneWindow::clearAndReset);
-    FigureActions::addContextMenu(m_view->surface());
+    FigureActions::addContextMenu(m_view->surface())->addData([this] { return dataTable(); });
 
     QLabel* gravity = b.label({QStringLiteral("Label1"), QStringLiteral("GRAVITATION:"), {kLeft, 600, 0, 0}, times(12, true)});
     m_gravityBox = b.checkBox({QStringLiteral("Check1"), QStringLiteral(" "), {13920, 600, 330, 300}, text12(),
@@ -203,6 +203,7 @@ void SatelliteSceneWindow::startOrStop()
 void SatelliteSceneWindow::resetOrbit()
 {
     satellites::resetOrbit(m_state);
+    m_flight.clear(); // a new launch
     m_view->drawDisc(m_state, m_state.xprecedent, m_state.yprecedent);
     m_launchSpeed->setText(qt(launchSpeedText(m_state)));
     m_speedReadout->setText(qt(launchSpeedReadout(m_state)));
@@ -254,6 +255,8 @@ void SatelliteSceneWindow::step()
         m_distanceReadout->setText(qt(collisionReadout(m_state)));
         return;
     }
+    m_flight.append({m_state.chrono, m_state.xcourant, m_state.ycourant, m_state.distancecourante,
+                     m_state.vitessecourante});
     m_view->placeEarthMarker(m_state);
     m_view->moveDisc(m_state);
     m_state.xprecedent = m_state.xcourant;

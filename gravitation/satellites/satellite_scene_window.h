@@ -7,6 +7,7 @@
 // keeps ticking) and the introduction repaints.
 
 #include "gravitation/satellites/model/satellite_model.h"
+#include "shell/drawing/data_table.h"
 #include "shell/windows/suite_window.h"
 
 class QCheckBox;
@@ -38,6 +39,10 @@ public:
     void clearAndReset();
 
     const satellites::SatelliteState& state() const { return m_state; }
+    // The flight since its launch, tick by tick: the stopwatch t (s), the
+    // position x, y (m, from the Earth's centre, y up), the distance to the
+    // centre (m) and the speed (km/s).
+    DataTable dataTable() const { return DataTable({m_flight}); }
     // The Earth marker LineTerre, far from the Earth only.
     const SceneLine* earthMarker() const;
     bool isRunning() const;
@@ -56,6 +61,11 @@ private:
 
     satellites::Scene m_scene;
     satellites::SatelliteState m_state;
+    DataSeries m_flight{QStringLiteral("Satellite"), {{QStringLiteral("t"), QStringLiteral("s")},
+                         {QStringLiteral("x"), QStringLiteral("m")},
+                         {QStringLiteral("y"), QStringLiteral("m")},
+                         {QStringLiteral("Distance"), QStringLiteral("m")},
+                         {QStringLiteral("Vitesse"), QStringLiteral("km/s")}}};
     OrbitView* m_view = nullptr;
     QCheckBox* m_gravityBox = nullptr;       // Check1
     QLabel* m_distanceReadout = nullptr;     // distance2

@@ -1,6 +1,7 @@
 #include "matter/decay/decay_window.h"
 
 #include <QLabel>
+#include <cmath>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -102,7 +103,7 @@ void DecayWindow::buildControls()
     m_nucleiSurface->cls();
     m_curveSurface->cls();
     connect(m_nucleiSurface, &Surface::paintRequested, this, &DecayWindow::fullRedraw);
-    FigureActions::addContextMenu(m_curveSurface);
+    FigureActions::addContextMenu(m_curveSurface)->addData([this] { return dataTable(); });
     buildAxisLabels();
 
     b.shape(QStringLiteral("Shape1(0)"), ShapeControl::Circle, kRadioactive, kRadioactive, {1680, 6840, 255, 255});
@@ -210,6 +211,7 @@ void DecayWindow::validate()
     showCount();
     m_nucleiSurface->setDrawWidth(m_state.nombrenoyaux > kDenseThreshold ? kSmallDots : kLargeDots);
     m_stepTimer->setInterval(decay::timerInterval(m_state.dureeobservation, m_state.nombrepas));
+    m_record.clear(); // nuclei scattered afresh: a new run
     fullRedraw();
     setDefaultButton(m_startButton);
 }
@@ -228,6 +230,14 @@ void DecayWindow::startOrStop()
 
 void DecayWindow::step()
 {
+    // The point the curve plots: the count before this step's decays. A run
+    // that starts again from t = 0 is a new series.
+    const decay::DecayState& s = m_state;
+    if (s.tempsecoule == 0)
+        m_record.clear();
+    const double expected = s.demivie > 0 ? s.nombreinitial * std::exp2(-s.tempsecoule / s.demivie)
+                          : s.tempsecoule > 0 ? 0.0 : s.nombreinitial;
+    m_record.append({s.tempsecoule, s.nombrenoyaux, expected});
     const decay::TickResult r = decay::tick(m_state, m_stepTimer->interval(), sharedRandom(), m_decayed);
     m_curveSurface->pset(r.point.x, r.point.y); // red, 3 px: the count before this step's decays
     m_dots.resize(m_decayed.size());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "matter/decay/model/decay_model.h"
+#include "shell/drawing/data_table.h"
 #include "shell/windows/activity_window.h"
 
 class QLineEdit;
@@ -34,6 +35,8 @@ public:
     void fullRedraw();
 
     const decay::DecayState& state() const { return m_state; }
+    // The run so far as the curve plots it: t (s), N and the law N0·2^(-t/T).
+    DataTable dataTable() const { return DataTable({m_record}); }
     bool isRunning() const;
 
 private:
@@ -62,3 +65,7 @@ private:
 };
 
 } // namespace soravel
+    DataSeries m_record{QStringLiteral("Désintégration"),
+                        {{QStringLiteral("t"), QStringLiteral("s")},
+                         {QStringLiteral("N")},
+                         {QStringLiteral("N0·2^(-t/T)")}}};

@@ -1,8 +1,11 @@
 #include "matter/gas/gas_window.h"
 
+#include <cmath>
+
 #include "matter/common/model/thermal.h"
 #include "shell/builder/form_builder.h"
 #include "shell/core/shared_random.h"
+#include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
 
@@ -49,9 +52,15 @@ void GasWindow::buildControls()
              QStringLiteral("Plus froid")})
         ->setBuddy(temperatureBar());
     buildTemperatureCaption(b, inScene(270, 225, 0, 0).topLeft(), systemColour(QPalette::HighlightedText));
+    FigureActions::addContextMenu(scene())->addData([this] { return dataTable(); });
 }
 
-void GasWindow::loadModel() { gas::load(m_state, sharedRandom()); }
+void GasWindow::loadModel()
+{
+    gas::load(m_state, sharedRandom());
+    m_ticks = 0;
+    m_record.clear();
+}
 
 void GasWindow::setModelTemperature(int v) { gas::setTemperature(m_state, v); }
 
@@ -80,6 +89,11 @@ void GasWindow::step()
 {
     drawMolecules(kFlaskInside, kFlaskInside);
     gas::tick(m_state, sharedRandom());
+    double sum = 0; // the speeds' mean over the molecules 0 to nommol
+    for (int i = 0; i <= m_state.nommol; ++i)
+        sum += std::hypot(m_state.vxmolecule[size_t(i)], double(m_state.vymolecule[size_t(i)]));
+    ++m_ticks;
+    m_record.append({double(m_ticks) * m_state.dt, double(m_state.temperature), sum / (m_state.nommol + 1)});
     drawMolecules(kMolecule, kRim);
     drawFlask();
 }

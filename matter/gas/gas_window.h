@@ -5,6 +5,7 @@
 
 #include "matter/common/thermostatted_window.h"
 #include "matter/gas/model/gas_model.h"
+#include "shell/drawing/data_table.h"
 
 namespace soravel {
 
@@ -19,6 +20,9 @@ public:
     void step() override;
 
     const gas::GasState& state() const { return m_state; }
+    // After each tick since the load: t (units of time), the bath's T (°C)
+    // and the molecules' mean speed (twips per unit of time).
+    DataTable dataTable() const { return DataTable({m_record}); }
     // The thermometer's column (MERCURE), in the scene's twips.
     const SceneLine& mercury() const { return *m_mercury; }
 
@@ -35,6 +39,11 @@ private:
     void drawFlask();
 
     gas::GasState m_state;
+    long long m_ticks = 0;
+    DataSeries m_record{QStringLiteral("Gaz"),
+                        {{QStringLiteral("t"), QStringLiteral("u.a.")},
+                         {QStringLiteral("T"), QStringLiteral("°C")},
+                         {QStringLiteral("Vitesse moyenne"), QStringLiteral("twip/u.a.")}}};
     SceneLine* m_mercury = nullptr; // MERCURE
 };
 

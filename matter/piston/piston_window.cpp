@@ -2,6 +2,7 @@
 
 #include "shell/builder/form_builder.h"
 #include "shell/core/shared_random.h"
+#include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 
 namespace soravel {
@@ -31,11 +32,14 @@ void PistonWindow::buildControls()
     scene()->cls();
     buildTemperatureBar(b, inScene(375, 1080, 210, 3630));
     buildTemperatureCaption(b, inScene(120, 165, 0, 0).topLeft(), QColor());
+    FigureActions::addContextMenu(scene())->addData([this] { return dataTable(); });
 }
 
 void PistonWindow::loadModel()
 {
     piston::load(m_state, scene()->scaleWidth(), sharedRandom());
+    m_ticks = 0;
+    m_record.clear();
     scene()->setDrawWidth(1);
 }
 
@@ -72,6 +76,8 @@ void PistonWindow::step()
     piston::moveMolecules(m_state, sharedRandom());
     scene()->setDrawWidth(1);
     piston::movePiston(m_state);
+    ++m_ticks;
+    m_record.append({double(m_ticks) * m_state.dt, double(m_state.temperature), m_state.xp});
     drawMolecules(kMolecule, kBlack);
     drawCylinderAndPiston();
 }

@@ -5,6 +5,7 @@
 
 #include "matter/common/thermostatted_window.h"
 #include "matter/piston/model/piston_model.h"
+#include "shell/drawing/data_table.h"
 
 namespace soravel {
 
@@ -17,6 +18,9 @@ public:
     void step() override;
 
     const piston::PistonState& state() const { return m_state; }
+    // After each tick since the load: t (units of time), the bath's T (°C)
+    // and the piston's position xp (twips of the scene, from its left edge).
+    DataTable dataTable() const { return DataTable({m_record}); }
 
 protected:
     void loadModel() override;
@@ -30,6 +34,11 @@ private:
     void drawCylinderAndPiston();
 
     piston::PistonState m_state;
+    long long m_ticks = 0;
+    DataSeries m_record{QStringLiteral("Piston"),
+                        {{QStringLiteral("t"), QStringLiteral("u.a.")},
+                         {QStringLiteral("T"), QStringLiteral("°C")},
+                         {QStringLiteral("Position du piston"), QStringLiteral("twip")}}};
 };
 
 } // namespace soravel

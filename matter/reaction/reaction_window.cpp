@@ -37,7 +37,7 @@ ReactionWindow::ReactionWindow(const ActivityInfo& info, QWidget* parent) : Acti
     m_plot = new CurvePlot(b, this);
     connect(m_plot->surface(), &Surface::paintRequested, m_plot, &CurvePlot::drawAxes);
     connect(m_plot, &CurvePlot::boxClicked, this, &ReactionWindow::replotCurves);
-    FigureActions::addContextMenu(m_plot->surface());
+    FigureActions::addContextMenu(m_plot->surface())->addData([this] { return dataTable(); });
     m_bars = new LevelBars(b, info.designTwips.height(), this);
     connect(m_bars, &LevelBars::levelChanged, this, &ReactionWindow::levelChanged);
     m_rows = new ParameterRows(b, m_state, this);
@@ -50,6 +50,25 @@ ReactionWindow::ReactionWindow(const ActivityInfo& info, QWidget* parent) : Acti
     connect(m_timer, &Timer::tick, this, &ReactionWindow::step);
     connect(m_rows, &ParameterRows::collisionsChanged, this,
             [this] { m_timer->setInterval(timerInterval(m_state.nombrechocs)); });
+}
+
+DataTable ReactionWindow::dataTable() const
+{
+    DataTable table;
+    if (m_state.nombresimulations == 0) // nothing simulated: one empty series says so
+        table.add(DataSeries(QStringLiteral("Simulation"), {{QStringLiteral("Pas")}, {QStringLiteral("A")},
+                                                              {QStringLiteral("B")}, {QStringLiteral("C")},
+                                                              {QStringLiteral("D")}}));
+    for (int n = firstStoredSimulation(m_state); n <= m_state.nombresimulations; ++n) {
+        DataSeries s(QStringLiteral("Simulation %1").arg(n),
+                     {{QStringLiteral("Pas")}, {QStringLiteral("A")}, {QStringLiteral("B")}, {QStringLiteral("C")},
+                      {QStringLiteral("D")}});
+        const Curves& c = simulation(m_state, n);
+        for (int step = 0; step <= replotSteps(m_state, n); ++step)
+            s.append({double(step), c[A][size_t(step)], c[B][size_t(step)], c[C][size_t(step)], c[D][size_t(step)]});
+        table.add(std::move(s));
+    }
+    return table;
 }
 
 void ReactionWindow::buildDecoration(FormBuilder& b)

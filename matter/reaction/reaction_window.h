@@ -6,6 +6,7 @@
 // the curves, the particles) and runs the simulation.
 
 #include "matter/reaction/model/reaction_model.h"
+#include "shell/drawing/data_table.h"
 #include "shell/windows/activity_window.h"
 
 class QPushButton;
@@ -37,6 +38,9 @@ public:
     void replotCurves();
 
     const reaction::ReactionState& state() const { return m_state; }
+    // One series per stored simulation, the steps its curves show so far:
+    // the step and the numbers of A, B, C and D.
+    DataTable dataTable() const;
     const CurvePlot& curves() const { return *m_plot; }
     const LevelBars& bars() const { return *m_bars; }
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
 
 #include "optics/bench/bench_editing.h"
 #include "optics/bench/bench_panel.h"
@@ -57,7 +59,7 @@ void BenchWindow::buildMenus()
     connect(fileEntry(QStringLiteral("Ouvrir"), "Ouvri"), &QAction::triggered, this, &BenchWindow::openScheme);
     connect(fileEntry(QStringLiteral("Enregistrer"), "enregistre"), &QAction::triggered, this,
             &BenchWindow::saveScheme);
-    FigureActions::addToMenu(m_view->table(), file, quitAction());
+    FigureActions::addToMenu(m_view->table(), file, quitAction())->addData([this] { return dataTable(); });
     quitAction()->setObjectName(QStringLiteral("Quitte"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
@@ -256,6 +258,55 @@ void BenchWindow::saveScheme()
                     file.commit();
     if (!ok)
         ask(kNotSaved, Buttons::Ok, QStringLiteral("Enregistrer"));
+}
+
+DataTable BenchWindow::dataTable() const
+{
+    const BenchState& s = m_state;
+    DataSeries elements(QStringLiteral("Éléments"), {{QStringLiteral("Élément"), {}, true},
+                                                     {QStringLiteral("Position"), QStringLiteral("m")},
+                                                     {QStringLiteral("Focale"), QStringLiteral("m")}});
+    // In the chain's order: by abscissa, equal ones as lens 1, lens 2, eye.
+    std::vector<int> on;
+    for (int i = 1; i <= kElements; ++i)
+        if (s.boxes.checklentille[size_t(i)])
+            on.push_back(i);
+    std::stable_sort(on.begin(), on.end(), [&s](int a, int b) {
+        return s.positionlentille[size_t(a)] < s.positionlentille[size_t(b)];
+    });
+    for (int i : on) {
+        const double f = s.focale[size_t(i)];
+        const QString kind = i == 3 ? QStringLiteral("Cristallin")
+                                    : QStringLiteral("Lentille %1 (%2)")
+                                          .arg(i)
+                                          .arg(f < 0 ? QStringLiteral("divergente") : QStringLiteral("convergente"));
+        elements.append({s.positionlentille[size_t(i)], f}, {kind});
+    }
+    DataSeries images(QStringLiteral("Images"), {{QStringLiteral("Image"), {}, true},
+                                                 {QStringLiteral("Position"), QStringLiteral("m")},
+                                                 {QStringLiteral("Taille"), QStringLiteral("m")},
+                                                 {QStringLiteral("Grandissement")}});
+    if (s.objetpresent()) {
+        // The chain as last computed; an object at infinity has no size to
+        // compare with, and an image "at infinity" (the bench draws it at
+        // 1000 m) has neither position nor size.
+        BenchState chain = s;
+        computeImageChain(chain);
+        const bool sized = s.boxes.check10 && !s.boxes.check17;
+        if (sized)
+            images.append({chain.ximage[0], chain.yimage[0], 1.0}, {QStringLiteral("AB (objet)")});
+        for (int j = 1; j <= chain.nbelements; ++j) {
+            const QString name = QStringLiteral("A%1B%1").arg(j);
+            const double nan = std::nan("");
+            if (chain.ximage[size_t(j)] == kDistanceInfinie)
+                images.append({nan, nan, nan}, {name + QStringLiteral(" (à l'infini)")});
+            else
+                images.append({chain.ximage[size_t(j)], chain.yimage[size_t(j)],
+                               sized ? chain.yimage[size_t(j)] / chain.yimage[0] : nan},
+                              {name});
+        }
+    }
+    return DataTable({elements, images});
 }
 
 } // namespace soravel

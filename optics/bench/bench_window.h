@@ -7,6 +7,7 @@
 
 #include "optics/bench/model/bench_model.h"
 #include "optics/bench/model/scheme_file.h"
+#include "shell/drawing/data_table.h"
 #include "shell/windows/activity_window.h"
 
 namespace soravel {
@@ -46,6 +47,10 @@ public:
     void fullRefresh();
 
     const optics::BenchState& state() const { return m_state; }
+    // The bench as the image chain has it: each element switched on, along
+    // the axis (kind, position and f' in m), beside the object and each image
+    // it gives (position and algebraic size in m, magnification from the object).
+    DataTable dataTable() const;
     optics::BenchState& mutableState() { return m_state; }
 
 protected:

@@ -97,7 +97,7 @@ QString QtDialogs::savePathNamed(QWidget* parent, const QString& filter, const Q
 
 Answer ScriptedDialogs::message(QWidget*, const QString& text, Buttons buttons, const QString& title)
 {
-    asked.push_back({Question::Message, text, title, buttons});
+    asked.push_back({Question::Message, text, title, buttons, {}});
     if (answers.empty())
         return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::YesNo ? Answer::No : Answer::Cancel);
     const Answer a = answers.front();
@@ -116,19 +116,19 @@ QString ScriptedDialogs::nextText()
 
 QString ScriptedDialogs::input(QWidget*, const QString& prompt)
 {
-    asked.push_back({Question::Input, prompt, {}, Buttons::OkCancel});
+    asked.push_back({Question::Input, prompt, {}, Buttons::OkCancel, {}});
     return nextText();
 }
 
 QString ScriptedDialogs::openPath(QWidget*, const QString& filter)
 {
-    asked.push_back({Question::Open, filter, {}, Buttons::OkCancel});
+    asked.push_back({Question::Open, filter, {}, Buttons::OkCancel, {}});
     return nextText();
 }
 
 QString ScriptedDialogs::savePath(QWidget*, const QString& filter)
 {
-    asked.push_back({Question::Save, filter, {}, Buttons::OkCancel});
+    asked.push_back({Question::Save, filter, {}, Buttons::OkCancel, {}});
     return nextText();
 }
 

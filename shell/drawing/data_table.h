@@ -11,11 +11,16 @@
 #include <QStringList>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace soravel {
 
 struct DataColumn {
+    DataColumn(QString name, QString unit = {}, bool text = false)
+        : name(std::move(name)), unit(std::move(unit)), text(text)
+    {
+    }
     QString name;       // "t", "N", "A"
     QString unit;       // "s", "m"; empty for a count or a ratio
     bool text = false;  // words (an element's kind), not numbers

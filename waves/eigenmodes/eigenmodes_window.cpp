@@ -120,7 +120,7 @@ void EigenmodesWindow::buildScreens()
         connect(s, &Surface::mousePressed, this,
                 [this, n](Qt::MouseButtons, QPointF pos) { screenPressed(n, pos.x()); });
         m_screens[size_t(n - 1)] = s;
-        FigureActions::addContextMenu(s);
+        FigureActions::addContextMenu(s)->addData([this] { return dataTable(); });
     }
     Look mask;
     mask.face = form()->palette().color(QPalette::HighlightedText); // the title-bar text colour
@@ -311,7 +311,19 @@ void EigenmodesWindow::oscilloTick()
 {
     if (!m_animation->isEnabled())
         return;
-    m_plot->drawTrace(balayer(m_state));
+    const Trace trace = balayer(m_state);
+    if (trace.reset)
+        m_trace.clear(); // the sweep starts again on a blank screen
+    m_trace.append({m_state.basetemps * m_state.balayage.position, m_state.balayage.deplacement});
+    m_plot->drawTrace(trace);
+}
+
+DataTable EigenmodesWindow::dataTable() const
+{
+    DataSeries spectrum(QStringLiteral("Spectre"), {{QStringLiteral("Mode")}, {QStringLiteral("Amplitude"), QStringLiteral("cm")}});
+    for (int n = 1; n <= kNbModes; ++n)
+        spectrum.append({double(n), m_state.amplitude[size_t(n)]});
+    return DataTable({m_trace, spectrum});
 }
 
 void EigenmodesWindow::amplitudeChanged(int n)
@@ -337,6 +349,7 @@ void EigenmodesWindow::verticalScaleChanged()
 void EigenmodesWindow::sweepReset()
 {
     remettreBalayage(m_state);
+    m_trace.clear();
     m_plot->clearOscillo();
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "shell/drawing/data_table.h"
 #include "shell/windows/activity_window.h"
 #include "waves/eigenmodes/model/eigenmodes_model.h"
 
@@ -37,6 +38,10 @@ public:
 
     const eigenmodes::ModesState& state() const { return m_state; }
     EigenmodesPlot& plot() const { return *m_plot; }
+    // The oscilloscope's trace since its sweep last started (the sweep's
+    // time in s, the displacement at the cursor in cm), beside the spectrum
+    // (each mode's number and amplitude in cm).
+    DataTable dataTable() const;
 
     // Mouse press on screen n (1 to 6) at pixel abscissa x.
     void screenPressed(int n, double x);
@@ -83,6 +88,8 @@ private:
     ScrollBar* m_timeBase = nullptr;   // basetempsscroll
     QLineEdit* m_timeBaseText = nullptr; // basetempstext
     QPushButton* m_pause = nullptr;    // Command1
+    DataSeries m_trace{QStringLiteral("Oscilloscope"),
+                       {{QStringLiteral("t"), QStringLiteral("s")}, {QStringLiteral("y au curseur"), QStringLiteral("cm")}}};
     Timer* m_animation = nullptr;      // Timer1
     Timer* m_oscilloTimer = nullptr;   // Timer2
     std::unique_ptr<EigenmodesPlot> m_plot;

@@ -12,6 +12,7 @@
 #include "shell/windows/activity_window.h"
 #include "waves/progressive/model/progressive_wave.h"
 
+#include "shell/drawing/data_table.h"
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +55,11 @@ public:
     // The string's scene objects (they have no object name).
     const StringView& stringView() const { return *m_view; }
 
+    // The record's samples since it was last blank: t (s) and the
+    // displacement of each recorded mark (m). The string as shown: each
+    // mark's x and y (m), from the vibrator and from the rest line.
+    DataTable recordTable() const { return DataTable({m_recordData}); }
+    DataTable stringTable() const { return DataTable({m_stringData}); }
 protected:
     void paint() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,6 +118,12 @@ private:
     QAction* m_blueEntry = nullptr;           // marquebleu
     QAction* m_optionsEntry = nullptr;        // carac
     Timer* m_timer = nullptr;                 // Timer1
+    DataSeries m_recordData{QStringLiteral("Enregistrement"),
+                            {{QStringLiteral("t"), QStringLiteral("s")},
+                             {QStringLiteral("y repère rouge"), QStringLiteral("m")},
+                             {QStringLiteral("y repère bleu"), QStringLiteral("m")}}};
+    DataSeries m_stringData{QStringLiteral("Corde"),
+                            {{QStringLiteral("x"), QStringLiteral("m")}, {QStringLiteral("y"), QStringLiteral("m")}}};
     WindowSlot m_options;
     WindowSlot m_superposition;
     WindowSlot m_help; // "Aide"

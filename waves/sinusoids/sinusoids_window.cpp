@@ -120,7 +120,7 @@ void SinusoidsWindow::buildControls()
     connect(m_sumSurface, &Surface::mousePressed, this, [this](Qt::MouseButtons, QPointF pos) { pointerPressed(pos); });
     connect(m_sumSurface, &Surface::mouseMoved, this, &SinusoidsWindow::pointerMoved);
     connect(m_sumSurface, &Surface::mouseReleased, this, [this] { pointerReleased(); });
-    FigureActions::addContextMenu(m_sumSurface);
+    FigureActions::addContextMenu(m_sumSurface)->addData([this] { return dataTable(); });
 
     const QString scale = QStringLiteral("Echelle verticale");
     QLabel* scaleLabel = b.label({QStringLiteral("Label3"), scale, {13920, 5880, 0, 0}});
@@ -187,6 +187,22 @@ void SinusoidsWindow::buildScale(int n, double barLeft)
                                 right, graduation});
         tick->setBuddy(bar); // the graduation qualifies the amplitude it is read against
     }
+}
+
+DataTable SinusoidsWindow::dataTable() const
+{
+    std::vector<DataColumn> columns{{QStringLiteral("t"), QStringLiteral("s")}};
+    for (int n = 1; n <= kNbSinus; ++n)
+        columns.push_back({QStringLiteral("y%1").arg(n)});
+    columns.push_back({QStringLiteral("Somme")});
+    DataSeries s(QStringLiteral("Sinusoïdes"), std::move(columns));
+    Valeurs y{};
+    for (int k = 0; k <= kNbPoints; ++k) {
+        const double t = instant(k);
+        valeurs(m_state, t, y);
+        s.append({t, y[1], y[2], y[3], y[4], y[5], y[6], y[7], somme(y)});
+    }
+    return DataTable({s});
 }
 
 void SinusoidsWindow::load()

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "shell/drawing/data_table.h"
 #include "shell/windows/activity_window.h"
 #include "waves/sinusoids/model/sinusoids_model.h"
 
@@ -30,6 +31,8 @@ public:
 
     const sinusoids::SinusState& state() const { return m_state; }
     SinusoidsPlot& plot() const { return *m_plot; }
+    // The 1001 instants drawn: t (s), each harmonic y1 to y7 and their sum.
+    DataTable dataTable() const;
 
     // The sum surface's mouse, in its scale (twips).
     void pointerPressed(QPointF pos);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "shell/builder/form_builder.h"
+#include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/number_format.h"
@@ -35,6 +36,7 @@ SuperpositionWindow::SuperpositionWindow(QWidget* parent)
 {
     FormBuilder b(form());
     m_view = new SuperpositionView(b, this);
+    FigureActions::addContextMenu(m_view->surface())->addData([this] { return dataTable(); });
     buildButtons(b);
     buildSettings(b);
     buildPairs(b);
@@ -89,6 +91,9 @@ void SuperpositionWindow::placeAtRest()
     const double h = m_epaisseur;
     for (int i = 0; i < SuperpositionView::kMaxMarks; ++i)
         m_view->placeMark(i, m_origine + m_echelle * i * m_espacement, m_milieu - h / 2, h);
+    m_stringData.clear();
+    for (int i = 0; i < m_p.nbmarques; ++i)
+        m_stringData.append({i * m_espacement, 0, 0, 0});
     m_view->attachVibrators(m_p.nbmarques);
     m_view->surface()->sceneChanged();
 }
@@ -97,8 +102,18 @@ void SuperpositionWindow::step()
 {
     const double h = m_epaisseur;
     const double T = m_p.transversal;
+    m_stringData.clear();
     for (int i = 0; i < m_p.nbmarques; ++i) {
         const double u = displacement(m_p, m_e, i, m_temps);
+        // Each wave alone, as the model sums them (the second one signed by
+        // the phase and held in single precision).
+        SuperpositionParameters alone = m_p;
+        alone.vibreur2 = 0;
+        const double u1 = displacement(alone, m_e, i, m_temps);
+        alone = m_p;
+        alone.vibreur1 = 0;
+        const double u2 = displacement(alone, m_e, i, m_temps);
+        m_stringData.append({i * m_espacement, u1, u2, u});
         const double Y = m_milieu - m_echelle * T * u - h / 2;
         const double X = m_origine + m_echelle * ((1 - T) * u + i * m_espacement);
         m_view->placeMark(i, X, Y, h);

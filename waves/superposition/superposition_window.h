@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "shell/drawing/data_table.h"
 #include "shell/windows/suite_window.h"
 #include "waves/superposition/model/superposition.h"
 
@@ -44,6 +45,9 @@ public:
     int thickness() const { return m_epaisseur; }
     const SuperpositionView& view() const { return *m_view; }
     QAction* quitAction() const { return m_quit; }
+    // The string as shown, mark by mark: x (m) and the displacements (m) of
+    // each wave and of their sum.
+    DataTable dataTable() const { return DataTable({m_stringData}); }
 
 private:
     // The control rows (superposition_controls.cpp).
@@ -96,6 +100,11 @@ private:
     QCheckBox* m_bellBox = nullptr;                  // Check6
     QAction* m_quit = nullptr;                       // Quitte
     Timer* m_timer = nullptr;                        // Timer1
+    DataSeries m_stringData{QStringLiteral("Corde"),
+                            {{QStringLiteral("x"), QStringLiteral("m")},
+                             {QStringLiteral("y1"), QStringLiteral("m")},
+                             {QStringLiteral("y2"), QStringLiteral("m")},
+                             {QStringLiteral("y1 + y2"), QStringLiteral("m")}}};
 };
 
 } // namespace soravel
