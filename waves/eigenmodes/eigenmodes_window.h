@@ -54,6 +54,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Lessons (eigenmodes_lesson.cpp): the number of points typed in "Option",
+    // the cursor, the oscilloscope's switch and whether its scale was set.
+    std::vector<LessonEntry> lessonState() const override;
+    QString checkLessonState(const std::vector<LessonEntry>& state) const override;
+    void applyLessonState(const std::vector<LessonEntry>& state) override;
 
 private:
     void buildControls();

@@ -75,6 +75,7 @@ ProgressiveWaveWindow::ProgressiveWaveWindow(const ActivityInfo& info, QWidget* 
         connect(w, &SuiteWindow::hidden, this, &ProgressiveWaveWindow::layOutString);
         return w;
     });
+    prepareLessons();
 }
 
 void ProgressiveWaveWindow::buildButtons(FormBuilder& b)

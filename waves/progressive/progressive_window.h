@@ -10,6 +10,7 @@
 #include <array>
 
 #include "shell/windows/activity_window.h"
+#include "waves/common/string_settings.h"
 #include "waves/progressive/model/progressive_wave.h"
 
 #include "shell/drawing/data_table.h"
@@ -63,8 +64,17 @@ public:
 protected:
     void paint() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Lessons (progressive_lesson.cpp): the dialog's values, the marks' places
+    // and the shape chosen; the superposition window's controls.
+    std::vector<LessonEntry> lessonState() const override;
+    QString checkLessonState(const std::vector<LessonEntry>& state) const override;
+    void applyLessonState(const std::vector<LessonEntry>& state) override;
+    std::vector<SuiteWindow*> lessonWindows() const override;
+    SuiteWindow* makeLessonWindow(const QString& name) override;
 
 private:
+    // What lessons need from the window's making (progressive_lesson.cpp).
+    void prepareLessons();
     void buildButtons(FormBuilder& b);
     void buildLowerFrames(FormBuilder& b);
     void buildMenus();
@@ -128,6 +138,7 @@ private:
     WindowSlot m_superposition;
     WindowSlot m_help; // "Aide"
     std::array<Marker, 2> m_markers{};
+    waves::StringSettings m_sharedAtMaking; // the shared settings found before the load step
 };
 
 } // namespace soravel
