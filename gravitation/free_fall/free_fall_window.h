@@ -52,6 +52,11 @@ public:
 protected:
     // Closing: the flight ends and the scene goes back to its launch point.
     void afterHidden() override;
+    // Lessons: gravity on or off and the force arrow shown, set with their
+    // buttons; the speed bar while a flight holds it disabled.
+    std::vector<LessonEntry> lessonState() const override;
+    QString checkLessonState(const std::vector<LessonEntry>& state) const override;
+    void applyLessonState(const std::vector<LessonEntry>& state) override;
 
 private:
     void buildSpeed(FormBuilder& b);

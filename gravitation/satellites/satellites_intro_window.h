@@ -22,6 +22,16 @@ public:
     SatelliteSceneWindow* nearScene() const;
     SatelliteSceneWindow* farScene() const;
 
+protected:
+    // Lessons: the scenes opened keep their gravity box as a control; their
+    // launch settings (typed in input boxes) and the animation's interval
+    // (set with "+" and "-") are the state, named after the scene.
+    std::vector<LessonEntry> lessonState() const override;
+    QString checkLessonState(const std::vector<LessonEntry>& state) const override;
+    void applyLessonState(const std::vector<LessonEntry>& state) override;
+    std::vector<SuiteWindow*> lessonWindows() const override;
+    SuiteWindow* makeLessonWindow(const QString& name) override;
+
 private:
     WindowSlot m_near;
     WindowSlot m_far;
