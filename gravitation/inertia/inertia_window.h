@@ -68,6 +68,10 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Lessons: whether the trail is drawn, set with its button (Command1).
+    std::vector<LessonEntry> lessonState() const override;
+    QString checkLessonState(const std::vector<LessonEntry>& state) const override;
+    void applyLessonState(const std::vector<LessonEntry>& state) override;
     // The force square's keys and focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -39,6 +39,13 @@ public:
     DataTable dataTable() const { return DataTable({m_record}); }
     bool isRunning() const;
 
+protected:
+    // Lessons: the three boxes are controls; the state says whether the
+    // values they show were validated, and applying it presses "VALIDATION".
+    std::vector<LessonEntry> lessonState() const override;
+    QString checkLessonState(const std::vector<LessonEntry>& state) const override;
+    void applyLessonState(const std::vector<LessonEntry>& state) override;
+
 private:
     void buildControls();
     void buildAxisLabels();
@@ -62,10 +69,10 @@ private:
     // Reused every tick and redraw, so a run allocates nothing.
     std::vector<std::uint32_t> m_decayed;
     std::vector<QPointF> m_dots;
-};
-
-} // namespace soravel
     DataSeries m_record{QStringLiteral("Désintégration"),
                         {{QStringLiteral("t"), QStringLiteral("s")},
                          {QStringLiteral("N")},
                          {QStringLiteral("N0·2^(-t/T)")}}};
+};
+
+} // namespace soravel

@@ -44,6 +44,14 @@ public:
     const CurvePlot& curves() const { return *m_plot; }
     const LevelBars& bars() const { return *m_bars; }
 
+protected:
+    // Lessons: the parameters set with "-" and "+" (pressed again to apply
+    // them); the scroll bars and the elimination box while a simulation
+    // holds them disabled.
+    std::vector<LessonEntry> lessonState() const override;
+    QString checkLessonState(const std::vector<LessonEntry>& state) const override;
+    void applyLessonState(const std::vector<LessonEntry>& state) override;
+
 private:
     void buildButtons(FormBuilder& b);
     void buildDecoration(FormBuilder& b);
