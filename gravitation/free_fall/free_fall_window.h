@@ -69,17 +69,17 @@ private:
     void stop();
 
     free_fall::FreeFallState m_state;
-    bool m_loaded = false;
-    FreeFallView* m_view = nullptr;
-    QLineEdit* m_speedBox = nullptr;        // Textvit
-    ScrollBar* m_speedBar = nullptr;        // ascvit
-    QPushButton* m_fireButton = nullptr;    // Command3
     long long m_pointsDrawn = 0; // since the launch
     DataSeries m_flightData{QStringLiteral("Projectile"), {{QStringLiteral("t"), QStringLiteral("s")},
                          {QStringLiteral("x"), QStringLiteral("m")},
                          {QStringLiteral("y"), QStringLiteral("m")},
                          {QStringLiteral("Distance"), QStringLiteral("m")},
                          {QStringLiteral("Vitesse"), QStringLiteral("m/s")}}};
+    bool m_loaded = false;
+    FreeFallView* m_view = nullptr;
+    QLineEdit* m_speedBox = nullptr;        // Textvit
+    ScrollBar* m_speedBar = nullptr;        // ascvit
+    QPushButton* m_fireButton = nullptr;    // Command3
     QPushButton* m_arrowButton = nullptr;   // Command1
     QPushButton* m_eraseArrow = nullptr;    // Command2
     QPushButton* m_gravityButton = nullptr; // Commandavecsans

@@ -88,15 +88,15 @@ private:
     void drawTrail();
 
     inertia::InertiaState m_state;
-    Surface* m_table = nullptr;        // espace
-    Surface* m_forceSquare = nullptr;  // espaceforce
-    SceneShape* m_ball = nullptr;      // boule
-    SceneLine* m_rope = nullptr;       // corde
     DataSeries m_motionData{QStringLiteral("Boule"), {{QStringLiteral("t"), QStringLiteral("s")},
                          {QStringLiteral("x"), QStringLiteral("m")},
                          {QStringLiteral("y"), QStringLiteral("m")},
                          {QStringLiteral("V"), QStringLiteral("m/s")},
                          {QStringLiteral("F"), QStringLiteral("N")}}};
+    Surface* m_table = nullptr;        // espace
+    Surface* m_forceSquare = nullptr;  // espaceforce
+    SceneShape* m_ball = nullptr;      // boule
+    SceneLine* m_rope = nullptr;       // corde
     SceneLine* m_velocity = nullptr;   // vvline
     SceneLine* m_forceLine = nullptr;  // force
     std::array<SceneShape*, inertia::kMarkCount> m_marks{}; // c(0) to c(4)

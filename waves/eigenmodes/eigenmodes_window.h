@@ -88,13 +88,13 @@ private:
     std::array<PictureControl*, 2> m_switch{};                   // onoff(0) red, onoff(1) green
     Surface* m_mask = nullptr;         // masque
     QCheckBox* m_sumBox = nullptr;     // Check1
+    DataSeries m_trace{QStringLiteral("Oscilloscope"),
+                       {{QStringLiteral("t"), QStringLiteral("s")}, {QStringLiteral("y au curseur"), QStringLiteral("cm")}}};
     Surface* m_oscillo = nullptr;      // ecranoscillo
     ScrollBar* m_verticalScale = nullptr; // échelleverticaleosciloscroll
     ScrollBar* m_timeBase = nullptr;   // basetempsscroll
     QLineEdit* m_timeBaseText = nullptr; // basetempstext
     QPushButton* m_pause = nullptr;    // Command1
-    DataSeries m_trace{QStringLiteral("Oscilloscope"),
-                       {{QStringLiteral("t"), QStringLiteral("s")}, {QStringLiteral("y au curseur"), QStringLiteral("cm")}}};
     Timer* m_animation = nullptr;      // Timer1
     Timer* m_oscilloTimer = nullptr;   // Timer2
     std::unique_ptr<EigenmodesPlot> m_plot;

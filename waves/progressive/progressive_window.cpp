@@ -243,11 +243,11 @@ void ProgressiveWaveWindow::step()
     const StringSettings& d = stringSettings();
     const double h = d.epaisseurcorde;
     const double T = m_p.transversal;
-    for (int i = 0; i < d.nombrereperes && i < StringView::kMaxMarks; ++i) {
     m_stringData.clear();
+    for (int i = 0; i < d.nombrereperes && i < StringView::kMaxMarks; ++i) {
         const double u = displacement(m_p, i * m_espacement, m_temps);
-        const double Y = m_milieu - m_echelle * T * u - h / 2;
         m_stringData.append({(1 - T) * u + i * m_espacement, T * u});
+        const double Y = m_milieu - m_echelle * T * u - h / 2;
         const double X = m_origine + m_echelle * ((1 - T) * u + i * m_espacement);
         SceneLine* m = m_view->mark(i);
         m->p1 = QPointF(X, Y);
@@ -262,20 +262,20 @@ void ProgressiveWaveWindow::step()
 
     if (m_record->isRecording()) {
         const double x = m_record->nextSample();
-        for (const Marker& marker : m_markers) {
         // The data follow the record: a blank record (cleared, or full and
         // started again) starts a new series.
         if (m_record->samples() <= 1)
             m_recordData.clear();
         double recorded[2] = {std::nan(""), std::nan("")}; // red, blue
+        for (const Marker& marker : m_markers) {
             if (!marker.box->isChecked() || !marker.entry->isChecked())
                 continue;
             const double u = displacement(m_p, markerIndex(marker) * m_espacement, m_temps);
             m_record->plot(x, marker.traceCentre - m_echelledeplacement * u, marker.colour);
-        }
             recorded[marker.red ? 0 : 1] = u;
-    }
+        }
         m_recordData.append({m_temps, recorded[0], recorded[1]});
+    }
     m_temps += kPas;
 }
 
@@ -292,11 +292,11 @@ void ProgressiveWaveWindow::layOutString()
     const StringSettings& d = stringSettings();
     m_espacement = kLongueur / (d.nombrereperes - 1);
     m_record->clear();
-    for (int i = 0; i < StringView::kMaxMarks; ++i) {
     m_recordData.clear();
     m_stringData.clear();
     for (int i = 0; i < d.nombrereperes && i < StringView::kMaxMarks; ++i)
         m_stringData.append({i * m_espacement, 0});
+    for (int i = 0; i < StringView::kMaxMarks; ++i) {
         SceneLine* m = m_view->mark(i);
         m->visible = i < d.nombrereperes;
         m->colour = Qt::black;

@@ -12,8 +12,8 @@
 #include "shell/windows/activity_window.h"
 #include "waves/common/string_settings.h"
 #include "waves/progressive/model/progressive_wave.h"
-
 #include "shell/drawing/data_table.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -55,12 +55,12 @@ public:
     double restLine() const { return m_milieu; }
     // The string's scene objects (they have no object name).
     const StringView& stringView() const { return *m_view; }
-
     // The record's samples since it was last blank: t (s) and the
     // displacement of each recorded mark (m). The string as shown: each
     // mark's x and y (m), from the vibrator and from the rest line.
     DataTable recordTable() const { return DataTable({m_recordData}); }
     DataTable stringTable() const { return DataTable({m_stringData}); }
+
 protected:
     void paint() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +118,12 @@ private:
     StringView* m_view = nullptr;             // Ecran
     ShapeControls* m_shapes = nullptr;        // Frame1
     WaveRecord* m_record = nullptr;           // Frame3, Ecran2
+    DataSeries m_recordData{QStringLiteral("Enregistrement"),
+                            {{QStringLiteral("t"), QStringLiteral("s")},
+                             {QStringLiteral("y repère rouge"), QStringLiteral("m")},
+                             {QStringLiteral("y repère bleu"), QStringLiteral("m")}}};
+    DataSeries m_stringData{QStringLiteral("Corde"),
+                            {{QStringLiteral("x"), QStringLiteral("m")}, {QStringLiteral("y"), QStringLiteral("m")}}};
     QPushButton* m_startButton = nullptr;     // Command1
     QPushButton* m_stopButton = nullptr;      // Command2
     ScrollBar* m_speedBar = nullptr;          // HScroll1
@@ -128,12 +134,6 @@ private:
     QAction* m_blueEntry = nullptr;           // marquebleu
     QAction* m_optionsEntry = nullptr;        // carac
     Timer* m_timer = nullptr;                 // Timer1
-    DataSeries m_recordData{QStringLiteral("Enregistrement"),
-                            {{QStringLiteral("t"), QStringLiteral("s")},
-                             {QStringLiteral("y repère rouge"), QStringLiteral("m")},
-                             {QStringLiteral("y repère bleu"), QStringLiteral("m")}}};
-    DataSeries m_stringData{QStringLiteral("Corde"),
-                            {{QStringLiteral("x"), QStringLiteral("m")}, {QStringLiteral("y"), QStringLiteral("m")}}};
     WindowSlot m_options;
     WindowSlot m_superposition;
     WindowSlot m_help; // "Aide"
