@@ -1,0 +1,135 @@
+// Where controls stand, in every window the suite shows (home, About, each
+// activity in each state it demonstrates, the windows they open, the help
+// windows) at a small window and at a 4K one: every visible control lies
+// inside its window's client area and inside the form or frame that holds
+// it; the buttons the design centres are shown centred.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "shell/forms/design_form.h"
+#include "shell/windows/help_window.h"
+#include "tests/support/every_window.h"
+
+using namespace soravel;
+
+namespace {
+
+// A control placed by its window: a child of a form or of a frame (a group box).
+// What stands inside a surface, a list or a scroll area is theirs to place.
+QWidget* holderOf(const QWidget* w)
+{
+    QWidget* parent = w->parentWidget();
+    if (!parent)
+        return nullptr;
+    if (dynamic_cast<DesignContainer*>(parent) || qobject_cast<QGroupBox*>(parent))
+        return parent;
+    return nullptr;
+}
+
+QString named(const QWidget* w)
+{
+    return w->window()->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') +
+        QLatin1String(w->metaObject()->className());
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Within `outer`, a pixel of rounding aside.
+bool inside(const QRect& r, const QRect& outer)
+{
+    return outer.adjusted(-1, -1, 1, 1).contains(r);
+}
+
+void checkWindow(QWidget* window, QSize size, QStringList& faults)
+{
+    auto* suite = qobject_cast<SuiteWindow*>(window);
+    if (!suite)
+        return;
+    if (suite->isMaximized() || suite->isFullScreen())
+        suite->showNormal();
+    suite->resize(size); // laid out at once: the geometry needs no painting
+    DesignForm* form = suite->form();
+    const QRect client(form->mapTo(window, QPoint(0, 0)), form->size());
+    if (!inside(client, window->rect()))
+        faults << named(form) + QStringLiteral(" at ") + rectText(client) + QStringLiteral(" outside its window ") +
+                rectText(window->rect());
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        QWidget* holder = holderOf(w);
+        if (!holder)
+            continue;
+        const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
+        // A rule may run past the window's edge, cut there (the decay
+        // window's lower-left frame is drawn down to 10680 twips of 10530);
+        // it still starts inside.
+        const bool rule = w->inherits("soravel::RuleLine");
+        if (rule ? !inside(QRect(inWindow.topLeft(), QSize(1, 1)), client) : !inside(inWindow, client))
+            faults << named(w) + QStringLiteral(" at ") + rectText(inWindow) + QStringLiteral(" outside the client area ") +
+                    rectText(client);
+        else if (holder != form && !inside(w->geometry(), holder->rect()))
+            faults << named(w) + QStringLiteral(" at ") + rectText(w->geometry()) + QStringLiteral(" outside its frame ") +
+                    named(holder) + QLatin1Char(' ') + rectText(holder->rect());
+    }
+    // The buttons the design centres across the window: on the form's middle,
+    // within a design pixel of the layout's scale and a pixel of rounding.
+    const double s = form->scale();
+    const double middle = form->width() / 2.0;
+    for (QPushButton* b : form->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!b->isVisibleTo(window))
+            continue;
+        const QRectF twips = form->designLayout().rectOf(b);
+        const bool placedCentred = twips.isValid()
+            ? std::abs(twips.center().x() - form->designTwips().width() / 2) <= kTwipsPerPixel
+            : qobject_cast<HelpWindow*>(window) != nullptr; // the help window's "OK", placed by its strip
+        if (!placedCentred)
+            continue;
+        const double off = b->geometry().center().x() + 0.5 - middle;
+        if (std::abs(off) > 1 + s)
+            faults << named(b) + QStringLiteral(" %1 px off the window's middle").arg(off);
+    }
+}
+
+} // namespace
+
+class TestGeometry : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void controlsInsideTheirWindowAndFrame_data()
+    {
+        // Every state at the small size; at 4K, where each window costs a
+        // drawing of 8 million pixels, the load states, their dialogs and helps.
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("demos");
+        QTest::newRow("small screen") << QSize(1016, 691) << true;
+        QTest::newRow("4K") << QSize(3840, 2160) << false;
+    }
+    void controlsInsideTheirWindowAndFrame()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, demos);
+        ScriptedDialogs script;
+        QStringList faults;
+        int windows = 0, helps = 0;
+        test::everyWindow(
+            [&](QWidget* w) {
+                ++windows;
+                helps += qobject_cast<HelpWindow*>(w) ? 1 : 0;
+                checkWindow(w, size, faults);
+            },
+            {true, demos});
+        QVERIFY(windows > (demos ? 30 : 20));
+        QVERIFY(helps >= 7);
+        faults.removeDuplicates(); // a window seen in several states
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TestGeometry)
+#include "tst_geometry.moc"
