@@ -48,7 +48,8 @@ void BenchWindow::keepScheme()
 {
     for (QCheckBox* box : m_panel->schemeBoxes())
         setNotKeptInLessons(box);
-    for (QLineEdit* text : m_panel->findChildren<QLineEdit*>())
+    // Every text box of the bench shows a value of the state (read by VALIDATION).
+    for (QLineEdit* text : findChildren<QLineEdit*>())
         setNotKeptInLessons(text);
     for (QAction* entry : {m_autoTracing, m_raysFromObject, m_showDirection, m_singleColour})
         setNotKeptInLessons(entry);

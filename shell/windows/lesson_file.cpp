@@ -99,7 +99,10 @@ LessonReading readLesson(const QByteArray& bytes)
     bool stateSeen = false;
     for (int i = 0; i < lines.size(); ++i) {
         const int number = i + 1;
-        const QString line = lines[i].trimmed();
+        QString raw = lines[i];
+        if (raw.endsWith(QLatin1Char('\r')))
+            raw.chop(1);
+        const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         if (where == Where::End) {
@@ -164,7 +167,14 @@ LessonReading readLesson(const QByteArray& bytes)
                                             .arg(line.left(60)));
             return r;
         }
-        const QString value = line.mid(equals + 1).trimmed();
+        // A control's value is kept as it was written, blanks included (a
+        // box may show " 10"): only the blank after "=" belongs to the layout.
+        // The header's values are words, read trimmed.
+        QString value = raw.mid(raw.indexOf(QLatin1Char('=')) + 1);
+        if (value.startsWith(QLatin1Char(' ')))
+            value.remove(0, 1);
+        if (where == Where::Header)
+            value = value.trimmed();
         if (namesSeen.contains(name)) {
             r.error = lineError(number, QStringLiteral("le réglage « %1 » est donné deux fois.").arg(name));
             return r;
@@ -227,9 +237,10 @@ QString lessonFlag(bool on) { return on ? QStringLiteral("oui") : QStringLiteral
 
 std::optional<bool> lessonFlagValue(const QString& text)
 {
-    if (text == QLatin1String("oui"))
+    const QString word = text.trimmed();
+    if (word == QLatin1String("oui"))
         return true;
-    if (text == QLatin1String("non"))
+    if (word == QLatin1String("non"))
         return false;
     return std::nullopt;
 }
@@ -237,7 +248,7 @@ std::optional<bool> lessonFlagValue(const QString& text)
 std::optional<int> lessonInteger(const QString& text)
 {
     bool ok = false;
-    const int v = text.toInt(&ok);
+    const int v = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
@@ -246,7 +257,7 @@ QString lessonNumber(double value) { return QString::number(value, 'g', QLocale:
 std::optional<double> lessonNumberValue(const QString& text)
 {
     bool ok = false;
-    const double v = text.toDouble(&ok);
+    const double v = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 

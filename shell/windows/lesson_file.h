@@ -36,7 +36,9 @@ inline constexpr qint64 kLessonMaxBytes = 1 << 20;
 inline constexpr const char* kLessonSuffix = "soravel";
 
 // A name holds no "=" and starts with neither "[" nor "#" (object names and
-// the activities' own words); a value is any one line.
+// the activities' own words); a value is any one line, kept as written
+// after the blank that follows "=" (the numbers and words below are read
+// whatever blanks surround them).
 struct LessonEntry {
     QString name;
     QString value;

@@ -34,7 +34,8 @@ private slots:
         Lesson lesson;
         lesson.activity = QStringLiteral("désintégration");
         lesson.windows = {{QStringLiteral("désintégration"),
-                           {{QStringLiteral("Text1"), QStringLiteral("12,5")}, {QStringLiteral("Text2"), QString()}}},
+                           {{QStringLiteral("Text1"), QStringLiteral(" 12,5")}, {QStringLiteral("Text2"), QString()},
+                            {QStringLiteral("Text3"), QStringLiteral("5 ")}}},
                           {QStringLiteral("Gravitation3"), {{QStringLiteral("Check1"), lessonFlag(false)}}}};
         lesson.state = {{QStringLiteral("vitesse"), lessonNumber(0.1 + 0.2)},
                         {QStringLiteral("repère rouge"), QStringLiteral("x = y # pas un commentaire")}};
@@ -42,6 +43,8 @@ private slots:
         const LessonReading r = readLesson(bytes);
         QVERIFY2(r.lesson, qPrintable(r.error));
         QCOMPARE(*r.lesson, lesson);
+        // A box's blanks are kept: " 12,5" is what the box showed.
+        QCOMPARE(r.lesson->windows[0].controls[0].value, QStringLiteral(" 12,5"));
         // Full precision: the number reads back to the same double.
         QCOMPARE(*lessonNumberValue(r.lesson->state[0].value), 0.1 + 0.2);
         // Readable as text by a teacher, in UTF-8.

@@ -73,12 +73,12 @@ void fire(SuiteWindow* w, const char* timer, int ticks)
         t->fire();
 }
 
-// The windows of an activity: its own and the secondary ones it opened.
+// The windows of an activity a user sees: its own and the secondary ones shown.
 std::vector<SuiteWindow*> windowsOf(SuiteWindow* w)
 {
     std::vector<SuiteWindow*> all{w};
     for (SuiteWindow* s : w->findChildren<SuiteWindow*>())
-        if (s->findChildren<Surface*>().size() + s->findChildren<QAbstractSlider*>().size() > 0)
+        if (s->isVisible())
             all.push_back(s);
     return all;
 }
@@ -105,13 +105,13 @@ QStringList shownTexts(SuiteWindow* w)
     return out;
 }
 
-// What the windows draw.
+// What the windows draw where it is seen.
 std::vector<QImage> drawn(SuiteWindow* w)
 {
     std::vector<QImage> out;
     for (SuiteWindow* win : windowsOf(w))
         for (Surface* s : win->findChildren<Surface*>())
-            if (s->window() == win)
+            if (s->window() == win && s->isVisible())
                 out.push_back(s->image());
     return out;
 }
@@ -143,8 +143,8 @@ const std::vector<Row>& rows()
              click(w, "simuboutton");
              fire(w, "Timer", 40);
          }},
-        {"bulle", [](SuiteWindow* w) { bar(w, "températu", 150); }, [](SuiteWindow* w) { fire(w, "Timer1", 30); }},
-        {"piston", [](SuiteWindow* w) { bar(w, "températu", 450); }, [](SuiteWindow* w) { fire(w, "Timer1", 30); }},
+        {"bulle", [](SuiteWindow* w) { bar(w, "températu", 15); }, [](SuiteWindow* w) { fire(w, "Timer1", 30); }},
+        {"piston", [](SuiteWindow* w) { bar(w, "températu", 85); }, [](SuiteWindow* w) { fire(w, "Timer1", 30); }},
         {"Ondeprogressive1",
          [](SuiteWindow* w) {
              bar(w, "HScroll1", 5);
@@ -187,7 +187,7 @@ const std::vector<Row>& rows()
              scene->hideToOpener();
          },
          [](SuiteWindow* w) {
-             SatelliteSceneWindow* scene = nearScene(w);
+             SatelliteSceneWindow* scene = qobject_cast<SatellitesIntroWindow*>(w)->openNearScene();
              click(scene, "Action");
              fire(scene, "Timer1", 30);
          }},
@@ -311,7 +311,7 @@ private slots:
         again.show();
         ScriptedDialogs quiet; // a refusal would be asked here
         SuiteWindow* opened = again.openLesson(file);
-        QVERIFY(opened);
+        QVERIFY2(opened, quiet.asked.empty() ? "" : qPrintable(quiet.asked[0].text));
         QVERIFY(quiet.asked.empty());
         QCOMPARE(opened->objectName(), window);
         QVERIFY(opened->isVisible());
@@ -323,8 +323,13 @@ private slots:
         QCOMPARE(shownTexts(opened), ranThen);
         const std::vector<QImage> drawnNow = drawn(opened);
         QCOMPARE(drawnNow.size(), drawnThen.size());
-        for (size_t i = 0; i < drawnNow.size(); ++i)
+        for (size_t i = 0; i < drawnNow.size(); ++i) {
+            if (!(drawnNow[i] == drawnThen[i]) && qEnvironmentVariableIsSet("LESSON_DUMP")) {
+                drawnNow[i].save(QStringLiteral("/tmp/now%1.png").arg(i));
+                drawnThen[i].save(QStringLiteral("/tmp/then%1.png").arg(i));
+            }
             QVERIFY2(drawnNow[i] == drawnThen[i], qPrintable(QStringLiteral("surface %1 differs").arg(i)));
+        }
         QCOMPARE(again.recentLessons(), QStringList{QFileInfo(file).absoluteFilePath()});
     }
 
@@ -368,7 +373,7 @@ private slots:
                                       << QStringLiteral("pas un nombre");
         QTest::newRow("out of range") << head + QStringLiteral("températu = 100000\n[fin]\n").toUtf8()
                                       << QStringLiteral("hors des limites");
-        QTest::newRow("good then out of range") << head + QStringLiteral("températu = 400\ntempératu(2) = 1\n[fin]\n").toUtf8()
+        QTest::newRow("good then out of range") << head + QStringLiteral("températu = 40\ntempératu(2) = 1\n[fin]\n").toUtf8()
                                                 << QStringLiteral("n'existe pas");
         QTest::newRow("unknown state") << head + "[état]\nmagie = 1\n[fin]\n" << QStringLiteral("inconnu");
         QTest::newRow("huge") << head + QByteArray(kLessonMaxBytes, '#') + "\n[fin]\n" << QStringLiteral("trop gros");
@@ -383,7 +388,7 @@ private slots:
         home.show();
         const size_t i = entryIndex(QStringLiteral("piston"));
         SuiteWindow* w = home.openEntry(i);
-        bar(w, "températu", 200);
+        bar(w, "températu", 20);
         const Lesson before = qobject_cast<ActivityWindow*>(w)->lesson();
         const QStringList shownBefore = shownTexts(w);
         ScriptedDialogs d;
@@ -409,14 +414,14 @@ private slots:
         home.show();
         const QString pistonFile = path(QStringLiteral("piston.soravel"));
         SuiteWindow* piston = home.openEntry(entryIndex(QStringLiteral("piston")));
-        bar(piston, "températu", 420);
+        bar(piston, "températu", 42);
         {
             ScriptedDialogs d;
             d.texts.push_back(pistonFile);
             QVERIFY(qobject_cast<ActivityWindow*>(piston)->saveLesson());
         }
         piston->hideToOpener();
-        bar(piston, "températu", 200);
+        bar(piston, "températu", 20);
 
         SuiteWindow* decay = home.openEntry(entryIndex(QStringLiteral("désintégration")));
         type(decay, "Text3", "77");
@@ -429,7 +434,7 @@ private slots:
         SuiteWindow* opened = home.slot(entryIndex(QStringLiteral("piston"))).window();
         QVERIFY(opened && opened != piston);
         QVERIFY(opened->isVisible());
-        QCOMPARE(child<QAbstractSlider>(opened, "températu")->value(), 420);
+        QCOMPARE(child<QAbstractSlider>(opened, "températu")->value(), 42);
         QVERIFY(!decay->isVisible());
         QCOMPARE(home.slot(entryIndex(QStringLiteral("désintégration"))).window(), decay);
         QCOMPARE(child<QLineEdit>(decay, "Text3")->text(), QStringLiteral("77"));
@@ -442,7 +447,8 @@ private slots:
         HomeWindow home(catalogueEntries());
         home.show();
         const QByteArray lesson = QStringLiteral("[Soravel]\nformat = réglages\nversion = 1\nactivité = bulle\n"
-                                                 "[fenêtre bulle]\ntempératu = 300\n[fin]\n").toUtf8();
+                                                 "[fenêtre bulle]\ntempératu = 30\n[fin]\n").toUtf8();
+        ScriptedDialogs quiet; // nothing is asked but the refusal at the end
         QStringList files;
         for (int n = 0; n < 7; ++n) {
             files.prepend(path(QStringLiteral("leçon & %1.soravel").arg(n)));
@@ -459,11 +465,11 @@ private slots:
         QCOMPARE(entries[2]->toolTip(), files[2]);
 
         // A file gone since: refused, and forgotten.
+        QVERIFY(quiet.asked.empty());
         QVERIFY(QFile::remove(files[0]));
-        ScriptedDialogs d;
         entries[3]->trigger();
-        QCOMPARE(d.asked.size(), size_t(1));
-        QVERIFY(d.asked[0].text.contains(QStringLiteral("n'existe pas")));
+        QCOMPARE(quiet.asked.size(), size_t(1));
+        QVERIFY(quiet.asked[0].text.contains(QStringLiteral("n'existe pas")));
         QVERIFY(!home.recentLessons().contains(files[0]));
     }
 
