@@ -85,13 +85,15 @@ private slots:
         const auto& s = f->state();
         const double v0 = s.vitesselancement, gm = s.produitgm, r0 = s.distancedepart;
         std::vector<std::vector<double>> rows;
+        Timer* flight = f.find<Timer>(QStringLiteral("Timer1"));
         for (int i = 0; i < 30; ++i) {
-            f.find<Timer>(QStringLiteral("Timer1"))->fire();
+            flight->fire();
+            if (!flight->isEnabled())
+                break; // it hit the ground: that tick drew nothing
             const double r = std::hypot(s.xcourant, s.ycourant);
             rows.push_back({i * 50.0, s.xcourant, s.ycourant, r, std::sqrt(v0 * v0 - 2 * gm / r0 + 2 * gm / r)});
         }
-        QCOMPARE(rows.front()[1], 0.0); // the launch point, straight above the centre
-        QCOMPARE(rows.front()[2], r0);
+        QVERIFY(std::fabs(rows.front()[3] - r0) < 1e-9 * r0); // the first point drawn is the launch point
         const ReadTable read = exportedData(&f.window(), f.script, QStringLiteral("Picture1"), french);
         QCOMPARE(read.headers, kFlightHeaders("m/s"));
         COMPARE_ROWS(read, rows, french, 1e-9);

@@ -20,7 +20,10 @@ private slots:
     {
         BenchFixture f;
         QAction* exportFigure = f.action("exporterfigure_Tableau");
-        QMenu* file = qobject_cast<QMenu*>(exportFigure->parent());
+        QMenu* file = nullptr;
+        for (QMenu* m : f->findChildren<QMenu*>())
+            if (m->actions().contains(exportFigure))
+                file = m;
         QVERIFY(file);
         const QList<QAction*> entries = file->actions();
         const qsizetype at = entries.indexOf(exportFigure);

@@ -44,7 +44,7 @@ class TestWavesData : public QObject {
 private slots:
     void initTestCase() { prepareApplication(); }
 
-    // Both marks recorded for 30 ticks: t and each one's displacement; the
+    // Both marks recorded for 60 ticks: t and each one's displacement; the
     // string as last shown, mark by mark.
     void progressive_data() { addKinds(); }
     void progressive()
@@ -60,10 +60,10 @@ private slots:
         f.find<QCheckBox>(QStringLiteral("Check4"))->setChecked(true);
         f.find<QCheckBox>(QStringLiteral("Check5"))->setChecked(true);
         f.find<QPushButton>(QStringLiteral("Command1"))->click();
-        const StringSettings& d = stringSettings();
+        const waves::StringSettings& d = waves::stringSettings();
         std::vector<std::vector<double>> record;
         double shown = 0;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 60; ++i) {
             shown = w.time();
             const double e = w.spacing();
             record.push_back({shown, waves::displacement(w.parameters(), d.indicerouge * e, shown),
