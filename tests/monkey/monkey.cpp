@@ -161,6 +161,7 @@ QString Monkey::run(const QString& windowName, int events)
 {
     m_windowName = windowName;
     m_typed.clear();
+    m_typedByName.clear();
     m_refused.clear();
     m_formattedNaN = notANumberFormatted();
     const QByteArray header =
@@ -401,8 +402,15 @@ void Monkey::key(QWidget* top)
     // What the user's own key left in a box is theirs, not the program's.
     const bool editing = k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Tab && k != Qt::Key_Backtab &&
                          k != Qt::Key_Escape;
-    if (auto* box = qobject_cast<QLineEdit*>(w); box && guard && editing)
+    if (auto* box = qobject_cast<QLineEdit*>(w); box && guard && editing) {
         m_typed[box] = box->text();
+        m_typedByName.insert(typedKey(box, box->text()));
+    }
+}
+
+QString Monkey::typedKey(const QWidget* box, const QString& text)
+{
+    return box->window()->objectName() + QLatin1Char('/') + box->objectName() + QLatin1Char('\n') + text;
 }
 
 void Monkey::type(QWidget* top)
@@ -424,8 +432,10 @@ void Monkey::type(QWidget* top)
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     if (guard)
         QTest::keyClicks(box, text);
-    if (guard) // before Enter: what the program then writes there is checked
+    if (guard) { // before Enter: what the program then writes there is checked
         m_typed[box] = box->text();
+        m_typedByName.insert(typedKey(box, box->text()));
+    }
     if (guard && then < 2)
         QTest::keyClick(box, Qt::Key_Return);
     else if (guard && then == 2)
@@ -560,7 +570,8 @@ QString Monkey::checkTexts(QWidget* top)
             texts << b->text();
         else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             const auto typed = m_typed.find(e);
-            if (typed == m_typed.end() || typed->second != e->text())
+            if ((typed == m_typed.end() || typed->second != e->text()) &&
+                !m_typedByName.contains(typedKey(e, e->text())))
                 texts << e->text();
         }
         else if (auto* g = qobject_cast<QGroupBox*>(w))

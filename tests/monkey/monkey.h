@@ -79,6 +79,10 @@ private:
     // What the stream last typed into each box: a box showing the user's own
     // "nan" is not the program writing one.
     std::map<QWidget*, QString> m_typed;
+    // The same, by window and box names: a lesson saved and opened again
+    // shows in a new window's box what the user typed in the old one's.
+    QSet<QString> m_typedByName;
+    static QString typedKey(const QWidget* box, const QString& text);
 };
 
 } // namespace soravel::test

@@ -253,6 +253,10 @@ private slots:
         prepareApplication();
         matter::setClock([] { return std::uint64_t(43200); });
         QVERIFY(m_dir.isValid());
+        // LESSON_KEEP=1 keeps the files written, to read them.
+        m_dir.setAutoRemove(!qEnvironmentVariableIsSet("LESSON_KEEP"));
+        if (!m_dir.autoRemove())
+            qInfo("lessons kept in %s", qPrintable(m_dir.path()));
     }
     void init() { QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")).clear(); }
 

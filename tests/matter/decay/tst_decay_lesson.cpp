@@ -101,12 +101,8 @@ private slots:
 
         Window fresh(QStringLiteral("désintégration"));
         QCOMPARE(fresh->applyLesson(throughFile(saved)), QString());
-        // A file keeps a value without its outer blanks: " 10" comes back
-        // "10" (the same number) unless a validation writes the box again.
-        Lesson trimmed = saved;
-        for (LessonEntry& e : trimmed.windows[0].controls)
-            e.value = e.value.trimmed();
-        QCOMPARE(fresh->lesson(), shownValidated ? saved : trimmed);
+        // A file keeps a box's text as it showed, blanks included (" 10").
+        QCOMPARE(fresh->lesson(), saved);
         QCOMPARE(fresh->state().parametresvalides, shownValidated);
         if (shownValidated) {
             const decay::DecayState& s = teacher->state();
