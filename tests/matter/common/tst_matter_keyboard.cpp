@@ -102,6 +102,9 @@ private slots:
         QVERIFY(f.window);
         auto* w = qobject_cast<ThermostattedWindow*>(f.window);
         QVERIFY(w);
+        // The scene, with its figure and data menu, is read first; Tab goes on to the bar.
+        QCOMPARE(focused(), w->scene());
+        QTest::keyClick(focused(), Qt::Key_Tab);
         QCOMPARE(focused(), w->temperatureBar());
         QVERIFY(w->timer()->isTicking()); // the scene runs from the opening
         QLabel* caption = f.find<QLabel>(QStringLiteral("temp"));
