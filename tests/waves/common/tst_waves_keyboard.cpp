@@ -100,7 +100,7 @@ struct Heard {
     const char* caption;
 };
 
-struct Lesson {
+struct KeyLesson {
     const char* entry;     // the home window's entry
     const char* window;    // the activity's window
     const char* fromMenu;  // a window opened from the activity's menu bar, and its object name
@@ -124,9 +124,9 @@ W* as(SuiteWindow* w)
 
 bool ticking(SuiteWindow* w, const char* timer) { return w->findChild<Timer*>(QString::fromLatin1(timer))->isEnabled(); }
 
-const std::vector<Lesson>& lessons()
+const std::vector<KeyLesson>& lessons()
 {
-    static const std::vector<Lesson> all = {
+    static const std::vector<KeyLesson> all = {
         // Mark the red point, start, move its tag three marks on and the
         // speed five steps up; hear the tag's place and the speed.
         {"Label2", "Ondeprogressive1", nullptr, nullptr,
@@ -300,7 +300,7 @@ private slots:
     void lessonFromTheKeyboard()
     {
         QFETCH(int, lesson);
-        const Lesson& l = lessons()[size_t(lesson)];
+        const KeyLesson& l = lessons()[size_t(lesson)];
         ScriptedDialogs script;
         HomeWindow home(catalogueEntries());
         home.show();
