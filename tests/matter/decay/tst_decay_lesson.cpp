@@ -10,33 +10,17 @@
 #include "app/catalogue.h"
 #include "matter/decay/decay_window.h"
 #include "shell/forms/timer.h"
+#include "tests/support/lesson.h"
 #include "tests/support/window_fixture.h"
 
 using namespace soravel;
 
 namespace {
 
+using test::throughFile;
+using test::set;
+
 using Window = test::WindowFixture<DecayWindow>;
-
-Lesson throughFile(const Lesson& lesson)
-{
-    const LessonReading r = readLesson(writeLesson(lesson));
-    if (!r.lesson)
-        qFatal("lesson not read back: %s", qPrintable(r.error));
-    return *r.lesson;
-}
-
-// The entry named given that value, added when the lesson has none (a file
-// names each setting once).
-void set(std::vector<LessonEntry>& entries, const QString& name, const QString& value)
-{
-    for (LessonEntry& e : entries)
-        if (e.name == name) {
-            e.value = value;
-            return;
-        }
-    entries.push_back({name, value});
-}
 
 void type(const Window& f, const char* box, const QString& text)
 {

@@ -9,33 +9,17 @@
 #include "matter/gas/gas_window.h"
 #include "shell/drawing/drawing_types.h"
 #include "shell/forms/controls.h"
+#include "tests/support/lesson.h"
 #include "tests/support/window_fixture.h"
 
 using namespace soravel;
 
 namespace {
 
+using test::throughFile;
+using test::set;
+
 using Window = test::WindowFixture<GasWindow>;
-
-Lesson throughFile(const Lesson& lesson)
-{
-    const LessonReading r = readLesson(writeLesson(lesson));
-    if (!r.lesson)
-        qFatal("lesson not read back: %s", qPrintable(r.error));
-    return *r.lesson;
-}
-
-// The entry named given that value, added when the lesson has none (a file
-// names each setting once).
-void set(std::vector<LessonEntry>& entries, const QString& name, const QString& value)
-{
-    for (LessonEntry& e : entries)
-        if (e.name == name) {
-            e.value = value;
-            return;
-        }
-    entries.push_back({name, value});
-}
 
 } // namespace
 

@@ -13,33 +13,17 @@
 #include "matter/reaction/reaction_window.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/timer.h"
+#include "tests/support/lesson.h"
 #include "tests/support/window_fixture.h"
 
 using namespace soravel;
 
 namespace {
 
+using test::throughFile;
+using test::set;
+
 using Window = test::WindowFixture<ReactionWindow>;
-
-Lesson throughFile(const Lesson& lesson)
-{
-    const LessonReading r = readLesson(writeLesson(lesson));
-    if (!r.lesson)
-        qFatal("lesson not read back: %s", qPrintable(r.error));
-    return *r.lesson;
-}
-
-// The entry named given that value, added when the lesson has none (a file
-// names each setting once).
-void set(std::vector<LessonEntry>& entries, const QString& name, const QString& value)
-{
-    for (LessonEntry& e : entries)
-        if (e.name == name) {
-            e.value = value;
-            return;
-        }
-    entries.push_back({name, value});
-}
 
 // Presses given as "button×times" pairs, in order.
 void press(const Window& f, const QList<QPair<QString, int>>& presses)

@@ -12,29 +12,18 @@
 #include "shell/dialogs/dialogs.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
+#include "tests/support/lesson.h"
 #include "waves/eigenmodes/eigenmodes_window.h"
 
 using namespace soravel;
 
 namespace {
 
+using test::control;
+
 const QString kName = QStringLiteral("Harmoniques");
 
-std::unique_ptr<EigenmodesWindow> freshWindow()
-{
-    auto* w = qobject_cast<EigenmodesWindow*>(makeActivityWindow(*activity(kName), nullptr));
-    w->load();
-    return std::unique_ptr<EigenmodesWindow>(w);
-}
-
-template <class T>
-T* control(QWidget* w, const QString& name)
-{
-    T* c = w->findChild<T*>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
+std::unique_ptr<EigenmodesWindow> freshWindow() { return test::freshWindow<EigenmodesWindow>(kName); }
 
 // The settings a lesson is to give back (not the animation's time or sweep).
 void compareSettings(const eigenmodes::ModesState& a, const eigenmodes::ModesState& b)

@@ -14,6 +14,7 @@
 #include "shell/drawing/scene_label.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
+#include "tests/support/lesson.h"
 #include "tests/support/window_fixture.h"
 #include "waves/common/string_settings.h"
 #include "waves/progressive/progressive_window.h"
@@ -26,25 +27,11 @@ using soravel::waves::StringSettings;
 
 namespace {
 
+using test::control;
+
 const QString kName = QStringLiteral("Ondeprogressive1");
 
-// A window of the activity made and loaded as the home window makes one for
-// a lesson: not shown.
-std::unique_ptr<ProgressiveWaveWindow> freshWindow()
-{
-    auto* w = qobject_cast<ProgressiveWaveWindow*>(makeActivityWindow(*activity(kName), nullptr));
-    w->load();
-    return std::unique_ptr<ProgressiveWaveWindow>(w);
-}
-
-template <class T>
-T* control(QWidget* w, const QString& name)
-{
-    T* c = w->findChild<T*>(name);
-    if (!c)
-        qFatal("no control %s", qPrintable(name));
-    return c;
-}
+std::unique_ptr<ProgressiveWaveWindow> freshWindow() { return test::freshWindow<ProgressiveWaveWindow>(kName); }
 
 // The string's options dialog opened from its menu entry, its bars moved, "OK".
 void setStringOptions(ProgressiveWaveWindow& w, int marks, int thickness)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/catalogue.h"
+#include "tests/support/lesson.h"
 #include "waves/sinusoids/sinusoids_window.h"
 
 using namespace soravel;
@@ -16,12 +17,7 @@ namespace {
 
 const QString kName = QStringLiteral("additionsinus1");
 
-std::unique_ptr<SinusoidsWindow> freshWindow()
-{
-    auto* w = qobject_cast<SinusoidsWindow*>(makeActivityWindow(*activity(kName), nullptr));
-    w->load();
-    return std::unique_ptr<SinusoidsWindow>(w);
-}
+std::unique_ptr<SinusoidsWindow> freshWindow() { return test::freshWindow<SinusoidsWindow>(kName); }
 
 QScrollBar* bar(QWidget* w, const QString& name)
 {

@@ -1,0 +1,55 @@
+#pragma once
+// Lesson tests' shared steps: a lesson through its file, and one entry of a
+// lesson given another value.
+
+#include <QTest>
+#include <memory>
+
+#include "app/catalogue.h"
+#include "shell/windows/lesson_file.h"
+
+namespace soravel::test {
+
+// The lesson written to its file's bytes and read back (a test fails at once
+// when the file does not read).
+inline Lesson throughFile(const Lesson& lesson)
+{
+    const LessonReading r = readLesson(writeLesson(lesson));
+    if (!r.lesson)
+        qFatal("lesson not read back: %s", qPrintable(r.error));
+    return *r.lesson;
+}
+
+// The entry named given that value, added when the lesson has none (a file
+// names each setting once).
+inline void set(std::vector<LessonEntry>& entries, const QString& name, const QString& value)
+{
+    for (LessonEntry& e : entries)
+        if (e.name == name) {
+            e.value = value;
+            return;
+        }
+    entries.push_back({name, value});
+}
+
+// A window of the activity made and loaded as the home window makes one for
+// a lesson: not shown.
+template <class W> std::unique_ptr<W> freshWindow(const QString& windowName)
+{
+    auto* w = qobject_cast<W*>(makeActivityWindow(*activity(windowName), nullptr));
+    if (!w)
+        qFatal("no activity window %s", qPrintable(windowName));
+    w->load();
+    return std::unique_ptr<W>(w);
+}
+
+// A control of a window by its object name (a test fails at once without it).
+template <class T> T* control(QWidget* w, const QString& name)
+{
+    T* c = w->findChild<T*>(name);
+    if (!c)
+        qFatal("no control %s", qPrintable(name));
+    return c;
+}
+
+} // namespace soravel::test
