@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -58,6 +60,64 @@ Q_DECLARE_METATYPE(soravel::DataFormat)
 class TestDataTable : public QObject {
     Q_OBJECT
 private slots:
+    // The files and the clipboard text as a spreadsheet reads them: each value
+    // in its own column, numbers taken as numbers (decimal comma in French),
+    // accents and a separator inside a cell kept. Run where LibreOffice is
+    // installed (its headless converter turns the import into a plain CSV
+    // whose text cells are quoted); skipped elsewhere.
+    void spreadsheetReadsTheColumns_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("importOptions"); // separator, quote, UTF-8, first line, -, language
+        QTest::newRow("French CSV") << int(DataFormat::FrenchCsv) << QStringLiteral("59,34,76,1,,1036");
+        QTest::newRow("international CSV") << int(DataFormat::InternationalCsv) << QStringLiteral("44,34,76,1,,1033");
+        QTest::newRow("pasted text") << int(DataFormat::Clipboard) << QStringLiteral("9,34,76,1,,1036");
+    }
+    void spreadsheetReadsTheColumns()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, importOptions);
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        DataSeries s(QStringLiteral("Éléments"), {{QStringLiteral("Élément"), QString(), true},
+                                                  {QStringLiteral("Position"), QStringLiteral("m")},
+                                                  {QStringLiteral("N"), QString()}});
+        s.append({-0.125, 1000}, {QStringLiteral("Lentille 1")});
+        s.append({1e-7, -3.141592653589793}, {QStringLiteral("Objet; AB \"réel\"")});
+        DataTable table;
+        table.add(s);
+        QTemporaryDir dir;
+        const QString in = dir.filePath(QStringLiteral("mesures.csv"));
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const auto kind = DataFormat(format);
+        f.write(kind == DataFormat::Clipboard ? table.text(kind).toUtf8() : table.fileBytes(kind));
+        f.close();
+        QProcess lo;
+        lo.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                           QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profil")),
+                           QStringLiteral("--infilter=Text - txt - csv (StarCalc):") + importOptions,
+                           QStringLiteral("--convert-to"),
+                           QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,true"),
+                           QStringLiteral("--outdir"), dir.filePath(QStringLiteral("sortie")), in});
+        QVERIFY(lo.waitForFinished(120000));
+        QFile out(dir.filePath(QStringLiteral("sortie/mesures.csv")));
+        QVERIFY2(out.open(QIODevice::ReadOnly), lo.readAllStandardError().constData());
+        const QStringList lines = QString::fromUtf8(out.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].trimmed(), QStringLiteral("\"Élément\",\"Position (m)\",\"N\""));
+        // Text cells come back quoted; numbers unquoted, with a decimal point.
+        QVERIFY2(lines[1].startsWith(QStringLiteral("\"Lentille 1\",-0.125,1000")), qPrintable(lines[1]));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("\"Objet; AB \"\"réel\"\"\",")), qPrintable(lines[2]));
+        const QStringList numbers = lines[2].section(QStringLiteral("\","), 1).trimmed().split(QLatin1Char(','));
+        QCOMPARE(numbers.size(), 2);
+        bool ok1 = false, ok2 = false;
+        QCOMPARE(numbers[0].toDouble(&ok1), 1e-7);
+        QVERIFY(std::abs(numbers[1].toDouble(&ok2) + 3.141592653589793) < 1e-13); // shown to 15 digits
+        QVERIFY(ok1 && ok2);
+    }
+
     // Every double comes back bit for bit, in each of the three forms; what
     // no spreadsheet reads (NaN, infinities) is a blank cell.
     void numbersKeepTheirFullPrecision_data()
