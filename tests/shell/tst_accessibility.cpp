@@ -23,6 +23,7 @@
 #include "app/catalogue.h"
 #include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
+#include "tests/support/every_window.h"
 #include "waves/progressive/progressive_window.h"
 
 using namespace soravel;
@@ -193,47 +194,7 @@ void tabRound(QWidget* window, Census& c)
             c.unreachable << window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" (Tab never lands)");
 }
 
-// Every window the suite shows: the home window, About, each activity (in
-// its load state, then in each state it demonstrates) and the windows they
-// open. `visit` sees each one shown and active.
-void everyWindow(const std::function<void(QWidget*)>& visit)
-{
-    HomeWindow home(catalogueEntries());
-    home.show();
-    visit(&home);
-    SuiteWindow* about = home.openAbout();
-    visit(about);
-    about->hide();
-    const auto& all = activities();
-    for (size_t i = 0; i < home.entryLabels().size(); ++i) {
-        auto look = [&](SuiteWindow* w) {
-            visit(w);
-            for (SuiteWindow* opened : w->findChildren<SuiteWindow*>())
-                if (opened->isVisible())
-                    visit(opened);
-        };
-        SuiteWindow* w = home.openEntry(i);
-        look(w);
-        if (auto* wave = qobject_cast<ProgressiveWaveWindow*>(w)) {
-            wave->openOptions();
-            visit(wave->optionsDialog());
-            wave->optionsDialog()->hide();
-        }
-        for (SuiteWindow* d : w->findChildren<SuiteWindow*>())
-            d->hide();
-        w->hide();
-        const Activity* a = activity(w->objectName());
-        for (size_t d = 0; a && d < a->demos.size() && i < all.size(); ++d) {
-            SuiteWindow* shown = home.openEntry(i);
-            a->demos[d].run(shown);
-            QCoreApplication::processEvents();
-            look(shown);
-            for (SuiteWindow* opened : shown->findChildren<SuiteWindow*>())
-                opened->hide();
-            shown->hide();
-        }
-    }
-}
+using test::everyWindow;
 
 } // namespace
 
