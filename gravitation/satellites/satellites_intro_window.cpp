@@ -40,8 +40,17 @@ SatellitesIntroWindow::SatellitesIntroWindow(const ActivityInfo& info, QWidget* 
     connect(near, &QPushButton::clicked, this, &SatellitesIntroWindow::openNearScene);
     connect(far, &QPushButton::clicked, this, &SatellitesIntroWindow::openFarScene);
 
-    m_near.setFactory([](QWidget* opener) { return new SatelliteSceneWindow(Scene::Near, opener); });
-    m_far.setFactory([](QWidget* opener) { return new SatelliteSceneWindow(Scene::Far, opener); });
+    // The launch is set in the scenes: their "Réglages" save this activity's lessons.
+    m_near.setFactory([this](QWidget* opener) {
+        auto* scene = new SatelliteSceneWindow(Scene::Near, opener);
+        offerLessonsIn(scene);
+        return scene;
+    });
+    m_far.setFactory([this](QWidget* opener) {
+        auto* scene = new SatelliteSceneWindow(Scene::Far, opener);
+        offerLessonsIn(scene);
+        return scene;
+    });
 }
 
 SatelliteSceneWindow* SatellitesIntroWindow::openNearScene()

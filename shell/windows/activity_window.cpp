@@ -63,21 +63,36 @@ void ActivityWindow::showEvent(QShowEvent* event)
     SuiteWindow::showEvent(event);
 }
 
-QMenu* ActivityWindow::lessonMenu()
+namespace {
+
+// "Réglages" at the end of `window`'s menu bar, its entries acting for `activity`.
+QMenu* addLessonMenu(SuiteWindow* window, ActivityWindow* activity)
 {
-    if (m_lessonMenu)
-        return m_lessonMenu;
-    m_lessonMenu = menuBar()->addMenu(QStringLiteral("Réglages"));
-    m_lessonMenu->setObjectName(QStringLiteral("menureglages"));
-    QAction* save = m_lessonMenu->addAction(QStringLiteral("Enregistrer les réglages…"));
+    QMenu* menu = window->menuBar()->addMenu(QStringLiteral("Réglages"));
+    menu->setObjectName(QStringLiteral("menureglages"));
+    QAction* save = menu->addAction(QStringLiteral("Enregistrer les réglages…"));
     save->setObjectName(QStringLiteral("enregistrerreglages"));
     save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, [this] { saveLesson(); });
-    QAction* open = m_lessonMenu->addAction(QStringLiteral("Ouvrir des réglages…"));
+    QObject::connect(save, &QAction::triggered, activity, [activity, window] { activity->saveLesson(window); });
+    QAction* open = menu->addAction(QStringLiteral("Ouvrir des réglages…"));
     open->setObjectName(QStringLiteral("ouvrirreglages"));
     open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &ActivityWindow::chooseLesson);
+    QObject::connect(open, &QAction::triggered, activity, [activity, window] { activity->chooseLesson(window); });
+    return menu;
+}
+
+} // namespace
+
+QMenu* ActivityWindow::lessonMenu()
+{
+    if (!m_lessonMenu)
+        m_lessonMenu = addLessonMenu(this, this);
     return m_lessonMenu;
+}
+
+void ActivityWindow::offerLessonsIn(SuiteWindow* secondary)
+{
+    secondary->addAtFirstShowing([this](SuiteWindow* w) { addLessonMenu(w, this); });
 }
 
 Lesson ActivityWindow::lesson() const
@@ -91,15 +106,17 @@ Lesson ActivityWindow::lesson() const
     return out;
 }
 
-bool ActivityWindow::saveLesson()
+bool ActivityWindow::saveLesson(SuiteWindow* over)
 {
+    if (!over)
+        over = this;
     // The activity's name, as the catalogue and the title bar give it,
     // without what a file name cannot hold.
     QString name = windowTitle().simplified();
     name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|.]+$|[/\\\\:*?\"<>|]")));
     if (name.isEmpty())
         name = objectName();
-    QString path = dialogs().savePathNamed(this, kLessonFilter, name + QLatin1Char('.') + QLatin1String(kLessonSuffix));
+    QString path = dialogs().savePathNamed(over, kLessonFilter, name + QLatin1Char('.') + QLatin1String(kLessonSuffix));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -110,19 +127,21 @@ bool ActivityWindow::saveLesson()
     QSaveFile file(path);
     const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!ok)
-        ask(QStringLiteral("Les réglages n'ont pas pu être enregistrés dans « %1 » : %2")
+        over->ask(QStringLiteral("Les réglages n'ont pas pu être enregistrés dans « %1 » : %2")
                 .arg(QFileInfo(path).fileName(), file.errorString()),
             Buttons::Ok, QStringLiteral("Enregistrer les réglages"));
     return ok;
 }
 
-void ActivityWindow::chooseLesson()
+void ActivityWindow::chooseLesson(SuiteWindow* over)
 {
-    const QString path = dialogs().openPath(this, kLessonFilter);
+    if (!over)
+        over = this;
+    const QString path = dialogs().openPath(over, kLessonFilter);
     if (path.isEmpty())
         return;
     if (m_lessonOpener) {
-        m_lessonOpener(path, this);
+        m_lessonOpener(path, over);
         return;
     }
     const LessonReading r = readLessonFile(path);
@@ -132,7 +151,7 @@ void ActivityWindow::chooseLesson()
     else if (r.lesson)
         why = applyLesson(*r.lesson);
     if (!why.isEmpty())
-        ask(lessonRefusal(path, why), Buttons::Ok, QStringLiteral("Ouvrir des réglages"));
+        over->ask(lessonRefusal(path, why), Buttons::Ok, QStringLiteral("Ouvrir des réglages"));
     requestPaint();
 }
 

@@ -51,12 +51,17 @@ public:
     // secondary windows that exist, then the activity's own state.
     Lesson lesson() const;
     // "Enregistrer les réglages…" (Ctrl+S): the file chosen, written whole or
-    // not at all. Returns whether it was written.
-    bool saveLesson();
+    // not at all, the dialogs over `over` (this window by default). Returns
+    // whether it was written.
+    bool saveLesson(SuiteWindow* over = nullptr);
     // "Ouvrir des réglages…" (Ctrl+O): the chosen file goes to the lesson
     // opener (the home window, which opens it in a fresh window of its
     // activity); without one, it is applied here.
-    void chooseLesson();
+    void chooseLesson(SuiteWindow* over = nullptr);
+    // The same "Réglages" menu in a secondary window where settings are made
+    // (a scene opened from this one): its entries save and open this
+    // activity's lessons.
+    void offerLessonsIn(SuiteWindow* secondary);
     using LessonOpener = std::function<void(const QString& path, SuiteWindow* from)>;
     void setLessonOpener(LessonOpener opener) { m_lessonOpener = std::move(opener); }
     // Checks the whole lesson against this window, then applies it; returns

@@ -167,9 +167,11 @@ SuiteWindow* HomeWindow::openLesson(const QString& path, SuiteWindow* from)
         return refuse(why);
     }
     rememberLesson(path);
-    // Opened from another activity's window: that one steps aside, as it was.
-    if (from != this && from != m_slots[i]->window() && from->isVisible())
-        from->hideToOpener();
+    // Opened from another activity's window (or a window it opened): those
+    // step aside, as they were; the window replaced goes with its own.
+    for (SuiteWindow* w = from; w && w != this; w = w->opener())
+        if (w != m_slots[i]->window() && w->isVisible())
+            w->hideToOpener();
     m_slots[i]->adopt(w);
     w->showOverOpener();
     return w;

@@ -62,6 +62,8 @@ void SuiteWindow::enterMenuBar()
 
 void SuiteWindow::showEvent(QShowEvent* event)
 {
+    if (m_atFirstShowing)
+        std::exchange(m_atFirstShowing, {})(this);
     QMainWindow::showEvent(event);
     // Controls made since the last showing (a scheme's elements) take their
     // places in the reading order too.

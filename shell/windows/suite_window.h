@@ -67,6 +67,9 @@ public:
     void setDiscardOnClose(bool on) { m_discardOnClose = on; }
     // Hides the window and deletes it later, with its state (its slot forgets it).
     void discard();
+    // Runs `add` once, at the first showing, when the window's own menus all
+    // exist (a menu that must come after them).
+    void addAtFirstShowing(std::function<void(SuiteWindow*)> add) { m_atFirstShowing = std::move(add); }
 
 signals:
     void hidden();
@@ -90,6 +93,7 @@ private:
     bool m_placed = false; // a window at design size is sized and placed at its first showing only
     bool m_discardOnClose = true;
     Qt::WindowState m_shownBeforePresenting = Qt::WindowNoState;
+    std::function<void(SuiteWindow*)> m_atFirstShowing;
 };
 
 // The place an opener keeps one of the windows it opens: created at the first

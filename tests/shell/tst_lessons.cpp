@@ -446,6 +446,45 @@ private slots:
         QVERIFY(!home.findChildren<SuiteWindow*>().contains(piston)); // the window it replaced is gone
     }
 
+    // A satellite's launch is set in its scene: "Réglages" there saves the
+    // activity's lesson, and a lesson opened there replaces the whole activity.
+    void secondaryWindowsActForTheirActivity()
+    {
+        HomeWindow home(catalogueEntries());
+        home.show();
+        auto* intro = qobject_cast<SatellitesIntroWindow*>(home.openEntry(entryIndex(QStringLiteral("Gravintro"))));
+        SatelliteSceneWindow* scene = intro->openNearScene();
+        QCOMPARE(scene->menuBar()->actions().last()->text(), QStringLiteral("Réglages"));
+        answer(QStringLiteral("7,1"), [scene] { scene->changeSpeed(); });
+        const QString file = path(QStringLiteral("satellite.soravel"));
+        {
+            ScriptedDialogs d;
+            d.texts.push_back(file);
+            scene->findChild<QAction*>(QStringLiteral("enregistrerreglages"))->trigger();
+            QCOMPARE(d.asked.size(), size_t(1));
+        }
+        const LessonReading saved = readLesson(fileBytes(file));
+        QVERIFY(saved.lesson);
+        QCOMPARE(saved.lesson->activity, QStringLiteral("Gravintro"));
+        QCOMPARE(*saved.lesson, intro->lesson());
+
+        // A lesson of the piston chosen in the scene: scene and introduction step aside.
+        const QString piston = path(QStringLiteral("piston2.soravel"));
+        QVERIFY(writeFile(piston, QStringLiteral("[Soravel]\nformat = réglages\nversion = 1\nactivité = piston\n"
+                                                 "[fenêtre piston]\ntempératu = 64\n[fin]\n").toUtf8()));
+        {
+            ScriptedDialogs d;
+            d.texts.push_back(piston);
+            scene->findChild<QAction*>(QStringLiteral("ouvrirreglages"))->trigger();
+            QCOMPARE(d.asked.size(), size_t(1));
+        }
+        QVERIFY(!scene->isVisible());
+        QVERIFY(!intro->isVisible());
+        SuiteWindow* opened = home.slot(entryIndex(QStringLiteral("piston"))).window();
+        QVERIFY(opened && opened->isVisible());
+        QCOMPARE(child<QAbstractSlider>(opened, "températu")->value(), 64);
+    }
+
     void lastFiveLessons()
     {
         HomeWindow home(catalogueEntries());

@@ -73,6 +73,7 @@ ProgressiveWaveWindow::ProgressiveWaveWindow(const ActivityInfo& info, QWidget* 
     m_superposition.setFactory([this](QWidget* opener) {
         SuiteWindow* w = makeSuperpositionWindow(opener);
         connect(w, &SuiteWindow::hidden, this, &ProgressiveWaveWindow::layOutString);
+        offerLessonsIn(w); // its settings are kept in this activity's lessons
         return w;
     });
     prepareLessons();
