@@ -58,4 +58,19 @@ inline QString differenceFrom(const ReadTable& read, const std::vector<std::vect
     return {};
 }
 
+// The two kinds of file as a test's rows: French, then international.
+inline void addKinds()
+{
+    QTest::addColumn<bool>("french");
+    QTest::newRow("French") << true;
+    QTest::newRow("international") << false;
+}
+
 } // namespace soravel::test
+
+// Fails the test with the first cell that differs.
+#define COMPARE_ROWS(read, rows, french, tolerance)                                  \
+    do {                                                                             \
+        const QString diff = soravel::test::differenceFrom(read, rows, french, tolerance); \
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                  \
+    } while (false)

@@ -20,19 +20,6 @@ using namespace soravel::test;
 
 namespace {
 
-void addKinds()
-{
-    QTest::addColumn<bool>("french");
-    QTest::newRow("French") << true;
-    QTest::newRow("international") << false;
-}
-
-#define COMPARE_ROWS(read, rows, french, tolerance)                         \
-    do {                                                                    \
-        const QString diff = differenceFrom(read, rows, french, tolerance); \
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));                         \
-    } while (false)
-
 const QStringList kFlightHeaders(const QString& speedUnit)
 {
     return {"t (s)", "x (m)", "y (m)", "Distance (m)", "Vitesse (" + speedUnit + ")"};

@@ -19,13 +19,6 @@ using namespace soravel::test;
 
 namespace {
 
-void addKinds()
-{
-    QTest::addColumn<bool>("french");
-    QTest::newRow("French") << true;
-    QTest::newRow("international") << false;
-}
-
 // Ticks of a thermostatted scene, the bar moved half way; after each tick,
 // what the model holds then: its time (ticks x dt), T and `measure`.
 template <class F, class Measure>

@@ -22,23 +22,6 @@
 using namespace soravel;
 using namespace soravel::test;
 
-namespace {
-
-void addKinds()
-{
-    QTest::addColumn<bool>("french");
-    QTest::newRow("French") << true;
-    QTest::newRow("international") << false;
-}
-
-#define COMPARE_ROWS(read, rows, french, tolerance)                                  \
-    do {                                                                             \
-        const QString diff = differenceFrom(read, rows, french, tolerance);          \
-        QVERIFY2(diff.isEmpty(), qPrintable(diff));                                  \
-    } while (false)
-
-} // namespace
-
 class TestWavesData : public QObject {
     Q_OBJECT
 private slots:
