@@ -39,12 +39,7 @@ void compareSettings(const eigenmodes::ModesState& a, const eigenmodes::ModesSta
 
 Lesson withState(Lesson lesson, const QString& name, const QString& value)
 {
-    for (LessonEntry& e : lesson.state)
-        if (e.name == name) {
-            e.value = value;
-            return lesson;
-        }
-    lesson.state.push_back({name, value});
+    test::set(lesson.state, name, value);
     return lesson;
 }
 

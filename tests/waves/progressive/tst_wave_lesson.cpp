@@ -73,12 +73,7 @@ bool sameSettings(const StringSettings& a, const StringSettings& b)
 // added when the name is new).
 Lesson withState(Lesson lesson, const QString& name, const QString& value)
 {
-    for (LessonEntry& e : lesson.state)
-        if (e.name == name) {
-            e.value = value;
-            return lesson;
-        }
-    lesson.state.push_back({name, value});
+    test::set(lesson.state, name, value);
     return lesson;
 }
 
