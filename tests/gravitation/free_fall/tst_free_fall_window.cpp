@@ -71,6 +71,42 @@ private slots:
         QCOMPARE(s.pixelAt(kStar) & 0xffffff, 0u); // the star's pixel is the sky's
     }
 
+    // The static look: the altitude caption boxed and centred, "FEU" large
+    // and bold on its red face.
+    void look()
+    {
+        Fixture f;
+        auto* altitude = f.find<QLabel>(QStringLiteral("Label1"));
+        QCOMPARE(altitude->frameShape(), QFrame::Box);
+        QCOMPARE(altitude->alignment(), Qt::AlignCenter);
+        QCOMPARE(f.fire()->palette().color(QPalette::Button), kRed);
+        QVERIFY(f.fire()->font().bold());
+        QVERIFY(f.fire()->font().pointSizeF() > 1.4 * f.button("Command1")->font().pointSizeF());
+    }
+
+    // The star twinkles white, then blue, at (580, 365), in the surface's
+    // current mode; the projectile's colours are restored after it.
+    void starTwinkles()
+    {
+        Fixture f;
+        Surface& s = f.recorded(QStringLiteral("Picture1"));
+        for (const QColor& colour : {kWhite, QColor(0, 0, 255), kWhite}) {
+            s.clearOperations();
+            f.star()->fire();
+            const std::vector<SurfaceOp> star = circles(s, 1);
+            QCOMPARE(star.size(), size_t(1));
+            QVERIFY(near(star[0].points[0], kStar));
+            QCOMPARE(star[0].colour, colour);
+            QCOMPARE(star[0].fill, colour);
+            QVERIFY(star[0].filled);
+            QCOMPARE(star[0].mode, DrawMode::Xor); // the mode the load's drawing left
+        }
+        s.clearOperations();
+        f.window().requestPaint();
+        QCOMPARE(circles(s).size(), size_t(1));
+        checkDisc(circles(s)[0], kLaunch);
+    }
+
     void flights_data()
     {
         QTest::addColumn<int>("scroll");

@@ -183,6 +183,43 @@ private slots:
         QVERIFY(QLineF(f->rope()->p2 - f->rope()->p1, drag * (4 * 20.0 / 70)).length() < 1e-6);
     }
 
+    // Each arrow on the force square pulls the rope's end one newton that
+    // way (Shift: five), 3.5 px a newton; held for 30 ticks of 0.02 s, the
+    // 5 kg ball gains v = 0.6 F / 5, drawn 30 px per m/s along it and read
+    // to a tenth.
+    void forceKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<QPointF>("newtons");
+        QTest::addColumn<QString>("speed");
+        const QString tenth = QString::fromStdString(regionalDecimalText(0.1));
+        const QString sixTenths = QString::fromStdString(regionalDecimalText(0.6));
+        QTest::newRow("Left") << int(Qt::Key_Left) << false << QPointF(-1, 0) << tenth;
+        QTest::newRow("Right") << int(Qt::Key_Right) << false << QPointF(1, 0) << tenth;
+        QTest::newRow("Up") << int(Qt::Key_Up) << false << QPointF(0, -1) << tenth;
+        QTest::newRow("Down") << int(Qt::Key_Down) << false << QPointF(0, 1) << tenth;
+        QTest::newRow("Shift+Left: five") << int(Qt::Key_Left) << true << QPointF(-5, 0) << sixTenths;
+        QTest::newRow("Shift+Down: five") << int(Qt::Key_Down) << true << QPointF(0, 5) << sixTenths;
+    }
+    void forceKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, shift);
+        QFETCH(QPointF, newtons);
+        QFETCH(QString, speed);
+        Fixture f;
+        QTest::keyClick(f.force, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(std::abs(f->state().forcex - newtons.x()) < 1e-9);
+        QVERIFY(std::abs(f->state().forcey - newtons.y()) < 1e-9);
+        QVERIFY(QLineF(f->forceLine()->p2, QPointF(kCentre, kCentre) + 3.5 * newtons).length() < 1e-9);
+        f.ticks(30);
+        QVERIFY(QLineF(f->rope()->p2 - f->rope()->p1, 4 * newtons).length() < 1e-6);
+        QVERIFY(QLineF(f->velocityLine()->p2 - f->velocityLine()->p1, 30 * 0.6 / 5 * newtons).length() < 1e-6);
+        QCOMPARE(f.text("Labelvitesse2"), speed);
+        QCOMPARE(f.text("Labelforce2"), QString::number(std::hypot(newtons.x(), newtons.y())));
+    }
+
     // Each tick erases the oldest trail point in white and sets the 50 newest
     // in black, the newest being where the ball stood before the tick.
     void trail()

@@ -89,33 +89,69 @@ private slots:
     }
 
 
+    // The scenes' static look: the three read-outs in sunken white boxes,
+    // every button on its orange face, "ACTION" larger and bold.
+    void sceneLook_data() { scenesAtOpening_data(); }
+    void sceneLook()
+    {
+        QFETCH(bool, near);
+        Fixture f;
+        SatelliteSceneWindow* scene = f.open(near ? kNear : kFar);
+        for (const char* name : {"distance2", "vitesse2", "Label3"}) {
+            auto* box = Fixture::control<QLabel>(scene, QString::fromLatin1(name));
+            QCOMPARE(box->frameShape(), QFrame::Panel);
+            QCOMPARE(box->frameShadow(), QFrame::Sunken);
+            QVERIFY(box->autoFillBackground());
+            QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
+            QCOMPARE(box->alignment(), Qt::AlignCenter);
+        }
+        for (const char* name : {"Action", "choixvitesse", "choixrayon", "RAZ", "stopchrono", "plusvite", "moinsvite"})
+            QCOMPARE(Fixture::button(scene, QString::fromLatin1(name))->palette().color(QPalette::Button),
+                     QColor(255, 192, 128));
+        const QFont action = Fixture::button(scene, QStringLiteral("Action"))->font();
+        const QFont changer = Fixture::button(scene, QStringLiteral("choixvitesse"))->font();
+        QVERIFY(action.bold() && !changer.bold());
+        QVERIFY(action.pointSizeF() > changer.pointSizeF() * 1.1);
+        QVERIFY(Fixture::control<QLabel>(scene, QStringLiteral("Label1"))->font().bold()); // "GRAVITATION:"
+    }
+
+
     void inputBoxes_data()
     {
         QTest::addColumn<bool>("speed");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("label");
+        // The read-out under it after the relaunch: the speed to 2 decimals
+        // (the label shows 3), the distance in whole km.
+        QTest::addColumn<QString>("readout");
         const QString v0 = QStringLiteral("V= 4 km/s");
         const QString r0 = QStringLiteral("R= 20000 km");
-        QTest::newRow("speed 39.999") << true << "39.999" << "V= 39.999 km/s";
-        QTest::newRow("speed 39.9995 refused") << true << "39.9995" << v0;
-        QTest::newRow("speed 40 refused") << true << "40" << v0;
-        QTest::newRow("speed 7,3 reads 7") << true << "7,3" << "V= 7 km/s";
-        QTest::newRow("speed 20 000 refused") << true << "20 000" << v0;
-        QTest::newRow("speed empty") << true << "" << v0;
-        QTest::newRow("speed 1e400 refused") << true << "1e400" << v0;
-        QTest::newRow("distance 6400 refused") << false << "6400" << r0;
-        QTest::newRow("distance 6401") << false << "6401" << "R= 6401 km";
-        QTest::newRow("distance 79999") << false << "79999" << "R= 79999 km";
-        QTest::newRow("distance 80000 refused") << false << "80000" << r0;
-        QTest::newRow("distance 40 000 reads 40000") << false << "40 000" << "R= 40000 km";
-        QTest::newRow("distance empty") << false << "" << r0;
-        QTest::newRow("distance 1e400 refused") << false << "1e400" << r0;
+        const QString v2 = QStringLiteral(" 4 km/s");
+        const QString r2 = QStringLiteral(" 20000 km");
+        QTest::newRow("speed 39.999") << true << "39.999" << "V= 39.999 km/s" << " 39.99 km/s";
+        QTest::newRow("speed 39.9995 refused") << true << "39.9995" << v0 << v2;
+        QTest::newRow("speed 40 refused") << true << "40" << v0 << v2;
+        QTest::newRow("speed 7,3 reads 7") << true << "7,3" << "V= 7 km/s" << " 7 km/s";
+        QTest::newRow("speed 2.5678") << true << "2.5678" << "V= 2.568 km/s" << " 2.56 km/s";
+        QTest::newRow("speed -2.5: the mirror orbit") << true << "-2.5" << "V=-2.5 km/s" << "-2.5 km/s";
+        QTest::newRow("speed 20 000 refused") << true << "20 000" << v0 << v2;
+        QTest::newRow("speed empty") << true << "" << v0 << v2;
+        QTest::newRow("speed 1e400 refused") << true << "1e400" << v0 << v2;
+        QTest::newRow("distance 6400 refused") << false << "6400" << r0 << r2;
+        QTest::newRow("distance 6401") << false << "6401" << "R= 6401 km" << " 6401 km";
+        QTest::newRow("distance 6401.9 in whole km") << false << "6401.9" << "R= 6401 km" << " 6401 km";
+        QTest::newRow("distance 79999") << false << "79999" << "R= 79999 km" << " 79999 km";
+        QTest::newRow("distance 80000 refused") << false << "80000" << r0 << r2;
+        QTest::newRow("distance 40 000 reads 40000") << false << "40 000" << "R= 40000 km" << " 40000 km";
+        QTest::newRow("distance empty") << false << "" << r0 << r2;
+        QTest::newRow("distance 1e400 refused") << false << "1e400" << r0 << r2;
     }
     void inputBoxes()
     {
         QFETCH(bool, speed);
         QFETCH(QString, answer);
         QFETCH(QString, label);
+        QFETCH(QString, readout);
         Fixture f;
         SatelliteSceneWindow* scene = f.open(kFar);
         Surface& s = Fixture::surface(scene);
@@ -136,6 +172,7 @@ private slots:
         QCOMPARE(action->text(), QStringLiteral("ACTION"));
         QVERIFY(!Fixture::timer(scene)->isEnabled());
         QCOMPARE(Fixture::text(scene, speed ? QStringLiteral("vitesse") : QStringLiteral("rayon")), label);
+        QCOMPARE(Fixture::text(scene, speed ? QStringLiteral("vitesse2") : QStringLiteral("distance2")), readout);
         // The box's close repainted the scene: the disc stands at the launch
         // point of the settings now in force, and only there.
         QCOMPARE(s.operations().front().kind, SurfaceOp::Clear);

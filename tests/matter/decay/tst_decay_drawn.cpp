@@ -11,6 +11,7 @@
 #include "matter/decay/decay_window.h"
 #include "shell/core/shared_random.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/form_controls.h"
 #include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
@@ -241,6 +242,27 @@ private slots:
             QVERIFY(std::abs(ly->position().x() + ly->designSize().width() / 2 - x0 / 2) < 1e-9);
             QVERIFY(std::abs(ly->position().y() + ly->designSize().height() / 2 - yi) < 1e-9);
         }
+    }
+
+    // The axes' captions once drawn: "t (s)" in the bottom-right corner,
+    // the count's caption just right of the count axis, one caption height
+    // down; the legend's discs red then green; the count left in bold.
+    void captionsAndLegend()
+    {
+        Fixture f;
+        f.validate(5, 1, 50);
+        const double x0 = f->state().originex;
+        auto* t = f.find<SceneLabel>(QStringLiteral("abscisselabel"));
+        auto* n = f.find<SceneLabel>(QStringLiteral("ordonneelabel"));
+        QCOMPARE(t->text(), QStringLiteral("t (s)"));
+        QVERIFY(std::abs(t->position().x() + t->designSize().width() - kCurveW) < 1e-9);
+        QVERIFY(std::abs(t->position().y() + t->designSize().height() - kCurveH) < 1e-9);
+        QVERIFY(std::abs(n->position().x() - (x0 + 10)) < 1e-9);
+        QVERIFY(std::abs(n->position().y() - n->designSize().height()) < 1e-9);
+        QCOMPARE(f.find<ShapeControl>(QStringLiteral("Shape1(0)"))->borderColour(), kRed);
+        QCOMPARE(f.find<ShapeControl>(QStringLiteral("Shape1(1)"))->borderColour(), kGreen);
+        QVERIFY(f.find<QLineEdit>(QStringLiteral("Text4"))->font().bold());
+        QVERIFY(!f.find<QLineEdit>(QStringLiteral("Text3"))->font().bold());
     }
 
     void repaintShowsTheFirstNucleiLeftRed()

@@ -1,7 +1,10 @@
 // The gas window: what a tick draws against a replay of the scatter and the
 // bounces from the clock's seed, the caption, the thermometer, the closing.
+#include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
+#include <array>
 #include <cmath>
 
 #include "matter/gas/gas_window.h"
@@ -151,6 +154,62 @@ private slots:
         QCOMPARE(f->mercury().p1, QPointF(8580, 4830));
         // The new speed scale reaches the molecules only through their bounces.
         QVERIFY(std::abs(f->state().vmax - (300 + 3000 * std::sqrt(v / 100.0))) < 1e-9);
+    }
+
+    // The scene's static look: "+" stands above the bar (hotter) and "-"
+    // below it, both in Times New Roman bold on the scene; the caption stands
+    // on the system's highlight-text colour.
+    void look()
+    {
+        // The highlight-text colour made distinct, so a face of another role shows.
+        const QPalette saved = QApplication::palette();
+        QPalette distinct = saved;
+        distinct.setColor(QPalette::HighlightedText, QColor(200, 230, 250));
+        QApplication::setPalette(distinct);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(saved); });
+        Fixture f;
+        f.show();
+        auto* bar = f.find<ScrollBar>(QStringLiteral("températu"));
+        auto* plus = f.find<QLabel>(QStringLiteral("Label1"));
+        auto* minus = f.find<QLabel>(QStringLiteral("Label2"));
+        QCOMPARE(plus->text(), QStringLiteral("+"));
+        QCOMPARE(minus->text(), QStringLiteral("-"));
+        QVERIFY(plus->geometry().center().y() < bar->geometry().top());
+        QVERIFY(minus->geometry().center().y() > bar->geometry().bottom());
+        for (QLabel* hint : {plus, minus}) {
+            QCOMPARE(hint->font().family(), QStringLiteral("Times New Roman"));
+            QVERIFY(hint->font().bold());
+            QCOMPARE(f->form()->designLayout().designFontOf(hint), 20.25);
+            QVERIFY(!hint->autoFillBackground()); // the bath shows through
+            QCOMPARE(hint->buddy(), bar);
+        }
+        auto* caption = f.find<QLabel>(QStringLiteral("temp"));
+        QVERIFY(caption->autoFillBackground());
+        QCOMPARE(caption->palette().color(QPalette::Window), QColor(200, 230, 250));
+    }
+
+    // The record after each tick: its time, the bath's temperature then (the
+    // bar moved up, then down, between ticks) and the molecules' mean speed.
+    void recordsEveryTick()
+    {
+        Fixture f;
+        std::vector<std::array<double, 3>> expected;
+        for (int v : {50, 50, 80, 80, 20}) {
+            f.setTemperature(v);
+            f.tick();
+            double sum = 0;
+            for (int i = 0; i < 21; ++i)
+                sum += std::sqrt(std::pow(f->state().vxmolecule[size_t(i)], 2) +
+                                 std::pow(double(f->state().vymolecule[size_t(i)]), 2));
+            expected.push_back({0.2 * double(expected.size() + 1), double(v), sum / 21});
+        }
+        const DataTable table = f->dataTable();
+        const DataSeries& record = table.series().at(0);
+        QCOMPARE(record.rowCount(), expected.size());
+        for (size_t r = 0; r < expected.size(); ++r)
+            for (size_t c = 0; c < 3; ++c)
+                QVERIFY2(std::abs(record.number(r, c) - expected[r][c]) < 1e-9,
+                         qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
     }
 
     // The load reseeds the shared generator from the clock: the same second

@@ -3,6 +3,7 @@
 // piston's drawn place against the temperature, the caption, the closing.
 #include <QLabel>
 #include <QTest>
+#include <array>
 #include <cmath>
 
 #include "matter/piston/piston_window.h"
@@ -128,6 +129,34 @@ private slots:
         const double cold = settleAt(1);
         QVERIFY2(cold < mild && mild < hot && hot < 0.9 * f.scene->scaleWidth(),
                  qPrintable(QStringLiteral("%1 %2 %3").arg(cold).arg(mild).arg(hot)));
+    }
+
+    // The caption is transparent on the scene (the gas's has a face of its own).
+    void captionIsTransparent()
+    {
+        Fixture f;
+        QVERIFY(!f.find<QLabel>(QStringLiteral("temp"))->autoFillBackground());
+    }
+
+    // The record after each tick: its time, the bath's temperature then (the
+    // bar moved up, then down, between ticks) and where the piston stands.
+    void recordsEveryTick()
+    {
+        Fixture f;
+        std::vector<std::array<double, 3>> expected;
+        for (int v : {50, 50, 90, 90, 10}) {
+            f.setTemperature(v);
+            f.tick();
+            expected.push_back({0.2 * double(expected.size() + 1), double(v), f->state().xp});
+        }
+        QVERIFY(expected.back()[2] != 6000);
+        const DataTable table = f->dataTable();
+        const DataSeries& record = table.series().at(0);
+        QCOMPARE(record.rowCount(), expected.size());
+        for (size_t r = 0; r < expected.size(); ++r)
+            for (size_t c = 0; c < 3; ++c)
+                QVERIFY2(std::abs(record.number(r, c) - expected[r][c]) < 1e-9,
+                         qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
     }
 
     void closing()

@@ -3,6 +3,7 @@
 // axes, "EFFACER" and the closing box.
 #include <QTest>
 
+#include "shell/forms/form_controls.h"
 #include "tests/matter/reaction/reaction_fixture.h"
 
 using namespace soravel;
@@ -107,10 +108,45 @@ private slots:
             const double s = f.window().form()->scale();
             QVERIFY(std::abs(f.find<QWidget>(name.arg(k))->height() - r.height() * s / 15) <= 1);
         }
+        // Its number and its letter centred under each bar.
+        const std::array<QString, 2> values{QStringLiteral("NiveauLabelo(%1)"), QStringLiteral("NiveauLabel(%1)")};
+        const std::array<QString, 2> bars{QStringLiteral("Niveauo(%1)"), QStringLiteral("Niveau(%1)")};
+        for (size_t side = 0; side < 2; ++side) {
+            const double centre = f.barTwips(bars[side].arg(k)).center().x();
+            QVERIFY(std::abs(f.barTwips(values[side].arg(k)).center().x() - centre) < 1e-9);
+            const QString letter = QStringLiteral("Label1(%1)").arg(side == 0 ? k - 1 : k + 3);
+            QCOMPARE(f.label(letter)->text(), QString(QChar(u'A' + k - 1)));
+            QVERIFY(std::abs(f.barTwips(letter).center().x() - centre) < 1e-9);
+        }
         // The other species keep their bars at 0.
         const int other = k % 4 + 1;
         QCOMPARE(f.barTwips(QStringLiteral("Niveau(%1)").arg(other)).height(), 0.0);
         QCOMPARE(f.label(QStringLiteral("Label4(1)"))->text(), QStringLiteral("Etat initial"));
+    }
+
+    // Each species in its colour: both its bars, and the frame around its
+    // curve's box, 4 px wide.
+    void speciesColours_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("A red") << 1 << kRed;
+        QTest::newRow("B blue") << 2 << kBlue;
+        QTest::newRow("C green") << 3 << kGreen;
+        QTest::newRow("D yellow") << 4 << kYellow;
+    }
+    void speciesColours()
+    {
+        QFETCH(int, k);
+        QFETCH(QColor, colour);
+        Fixture f;
+        for (const QString& name : {QStringLiteral("Niveauo(%1)"), QStringLiteral("Niveau(%1)")})
+            QCOMPARE(f.find<ShapeControl>(name.arg(k))->borderColour(), colour);
+        auto* frame = f.find<ShapeControl>(QStringLiteral("Shape1(%1)").arg(k - 1));
+        QCOMPARE(frame->borderColour(), colour);
+        QCOMPARE(frame->borderWidth(), 4);
+        QVERIFY(f.barTwips(QStringLiteral("Shape1(%1)").arg(k - 1))
+                    .contains(f.barTwips(QStringLiteral("CourbeCheck(%1)").arg(k))));
     }
 
     void particlePictureOfStepZero()
