@@ -9,7 +9,9 @@
 #include "shell/forms/controls.h"
 #include "shell/forms/design_form.h"
 #include "shell/forms/form_controls.h"
+#include "shell/builder/form_builder.h"
 #include "tests/support/drawn.h"
+#include "tests/support/shown.h"
 #include "tests/support/window_fixture.h"
 #include "waves/sinusoids/sinusoids_window.h"
 
@@ -337,6 +339,110 @@ private slots:
                     QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
                 QCOMPARE(Fixture::dots(*f.sum).size(), size_t(1001));
             }
+        }
+    }
+
+    // A small screen's own repaint (first display, a box closed over it)
+    // draws its own sinusoid at its own amplitude, a state where a screen
+    // drawn with another's frequency or amplitude would differ.
+    void screenRepaintDrawsItsOwnSinusoid_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("a");
+        QTest::newRow("3fo at the bottom: -1") << 3 << 50 << -1.0;
+        QTest::newRow("6fo at 0.6") << 6 << 10 << 0.6;
+        QTest::newRow("2fo at the top: 1") << 2 << 0 << 1.0;
+    }
+    void screenRepaintDrawsItsOwnSinusoid()
+    {
+        QFETCH(int, n);
+        QFETCH(int, position);
+        QFETCH(double, a);
+        Fixture f;
+        f.amplitudeBar(1)->setValue(40); // fo at -0.6: no screen copies another's amplitude
+        f.amplitudeBar(n)->setValue(position);
+        f.forget();
+        f.screen(n).requestPaint();
+        QCOMPARE(f.screen(n).operations().front().kind, SurfaceOp::Clear);
+        checkScreen(f.screen(n), n, a);
+        QCOMPARE(test::opsOfKind(f.screen(n), SurfaceOp::Points)[0].colour,
+                 f.window().form()->palette().color(QPalette::Text));
+        QVERIFY(f.sum->operations().empty());
+    }
+
+    // A bar's accessible name reads the amplitude the user has just set,
+    // by the number text rule, rounded to hundredths.
+    void barNameAfterAChange_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("3fo at the bottom") << 3 << 50 << "Barre d'amplitude (Harmonique 2: 3fo) : -1";
+        QTest::newRow("fo one step down") << 1 << 1 << "Barre d'amplitude (Fondamental: fo) : .96";
+        QTest::newRow("7fo one step below the middle") << 7 << 26 << "Barre d'amplitude (Harmonique 6: 7fo) : -.04";
+        QTest::newRow("2fo back to the middle") << 2 << 25 << "Barre d'amplitude (Harmonique 1: 2fo) : 0";
+    }
+    void barNameAfterAChange()
+    {
+        QFETCH(int, n);
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        Fixture f;
+        f.amplitudeBar(n)->setValue(position == 25 ? 0 : 25);
+        f.amplitudeBar(n)->setValue(position);
+        QCOMPARE(f.find<ShapeControl>(QStringLiteral("Shape1(%1)").arg(n))->accessibleName(), name);
+    }
+
+    // The window's fixed look: the two boxed captions, the title's yellow,
+    // the fonts, the column captions centred over their screens, the red bars.
+    void staticLook()
+    {
+        Fixture f;
+        f.amplitudeBar(4)->setValue(50); // a bar hanging below the zero line
+        QCoreApplication::processEvents();
+        auto* fundamental = f.find<QLabel>(QStringLiteral("Label1"));
+        auto* title = f.find<QLabel>(QStringLiteral("Label2"));
+        const QColor yellow(255, 255, 128);
+        for (QLabel* boxed : {fundamental, title}) {
+            QCOMPARE(boxed->frameShape(), QFrame::Box);
+            // Its border as drawn: dark at the middle of each side.
+            const test::Shown shown(*boxed);
+            const int w = shown.width(), h = shown.height();
+            for (QPointF edge : {QPointF(0.5, h / 2.0), QPointF(w - 0.5, h / 2.0), QPointF(w / 2.0, 0.5),
+                                 QPointF(w / 2.0, h - 0.5)})
+                QVERIFY2(shown.at(edge).lightness() < 100, qPrintable(boxed->objectName()));
+        }
+        QCOMPARE(fundamental->text(), QStringLiteral("fo = 1 Hz"));
+        QCOMPARE(title->text(), QStringLiteral("Superposition du fondamental et des harmoniques"));
+        const test::Shown titleShown(*title);
+        QVERIFY(titleShown.count(titleShown.image().rect(), yellow) > titleShown.width() * titleShown.height() / 2);
+        QVERIFY(fundamental->font().bold() && title->font().bold());
+        QCOMPARE(fundamental->font().family(), fontOf(times(12, true)).family());
+        QCOMPARE(title->font().family(), fontOf(sans(18, true)).family());
+        QVERIFY(std::abs(title->font().pointSizeF() / fundamental->font().pointSizeF() - 1.5) < 0.05);
+        QCOMPARE(f.find<QLabel>(QStringLiteral("Label3"))->text(), QStringLiteral("Echelle verticale"));
+
+        const char* captions[7] = {"Fondamental: fo", "Harmonique 1: 2fo", "Harmonique 2: 3fo", "Harmonique 3: 4fo",
+                                   "Harmonique 4: 5fo", "Harmonique 5: 6fo", "Harmonique 6: 7fo"};
+        for (int n = 1; n <= 7; ++n) {
+            auto* caption = f.find<QLabel>(QStringLiteral("Label4(%1)").arg(n - 1));
+            QCOMPARE(caption->text(), QString::fromUtf8(captions[n - 1]));
+            QVERIFY(caption->alignment() & Qt::AlignHCenter);
+            QVERIFY(!caption->font().bold());
+            QCOMPARE(caption->font().family(), fontOf(times(11.25)).family());
+            const char* ticks[3] = {"1", "0", "-1"};
+            for (int j = 0; j < 3; ++j)
+                QCOMPARE(f.find<QLabel>(QStringLiteral("étiquette(%1)").arg(3 * (n - 1) + j))->text(),
+                         QString::fromUtf8(ticks[j]));
+        }
+        // The standing bar of fo and the hanging bar of 4fo are red inside.
+        const test::Shown window(*f.window().form());
+        for (int n : {1, 4}) {
+            auto* bar = f.find<ShapeControl>(QStringLiteral("Shape1(%1)").arg(n));
+            const QRect r = bar->geometry();
+            QVERIFY(r.height() > 10);
+            QVERIFY2(window.is(QPointF(r.center()) + QPointF(0.5, 0.5), QColor(255, 0, 0), 10), qPrintable(QString::number(n)));
         }
     }
 
