@@ -10,6 +10,7 @@
 
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
+#include "shell/forms/form_controls.h"
 #include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
@@ -372,8 +373,116 @@ private slots:
             QVERIFY2(test::hasLine(lines, {i * W / 22, 0}, {i * W / 22, H}), qPrintable(QString::number(i)));
         QVERIFY(test::hasLine(lines, {0, 2 * W / 22}, {W, 2 * W / 22}));
         QVERIFY(test::hasLine(lines, {0, W / 40}, {W / 22, W / 40}));
-        QVERIFY(test::hasLine(lines, {W / 22, W / 40}, {W / 22 - W / 160, W / 40 + W / 160}));
+        // Both ends of the double arrow, each with both strokes.
+        for (double sideways : {W / 160, -W / 160}) {
+            QVERIFY(test::hasLine(lines, {W / 22, W / 40}, {W / 22 - W / 160, W / 40 + sideways}));
+            QVERIFY(test::hasLine(lines, {0, W / 40}, {W / 160, W / 40 + sideways}));
+        }
+        for (int i = 0; i <= 22; ++i)
+            QVERIFY2(test::hasLine(lines, {0, i * W / 22}, {W, i * W / 22}), qPrintable(QString::number(i)));
+        QCOMPARE(lines.size(), size_t(2 * 23 + 5));
         QCOMPARE(s.foreColor(), QColor(Qt::black));
+    }
+
+    // Vibrator 2 alone, in phase or in opposition: its wave leaves the right
+    // end at once (mark 79 undamped), signed by the phase, and reaches mark 0
+    // at the 27th tick, attenuated by exp(-4 x 79 / 80) as counted from its end.
+    void secondVibratorAlone_data()
+    {
+        QTest::addColumn<bool>("opposition");
+        QTest::newRow("in phase") << false;
+        QTest::newRow("in opposition") << true;
+    }
+    void secondVibratorAlone()
+    {
+        QFETCH(bool, opposition);
+        Fixture f;
+        if (opposition)
+            f.check(4)->setChecked(true);
+        f.button(2)->click();
+        QCOMPARE(f.button(2)->text(), QStringLiteral("Arrêter les vibrations"));
+        QCOMPARE(f.button(1)->text(), QStringLiteral("Faire vibrer"));
+        QVERIFY(f.timer()->isEnabled());
+        const double phase = opposition ? -1 : 1;
+        f.ticks(3);
+        const double near = phase * 0.25 * std::sin(2 * kPiHere * timeAfter(2));
+        QVERIFY(std::fabs(f.mark(79)->p1.y() - (f.yc() - f.s() * near - 1)) < 1e-4);
+        QCOMPARE(f.vibrator(1)->p2, (f.mark(79)->p1 + f.mark(79)->p2) / 2);
+        QVERIFY(std::fabs(f.mark(0)->p1.y() - (f.yc() - 1)) < 1e-9);
+        f.ticks(23);
+        QVERIFY(std::fabs(f.mark(0)->p1.y() - (f.yc() - 1)) < 1e-2);
+        f.ticks(1);
+        const double far = phase * 0.25 * std::exp(-4.0 * 79 / 80) * std::sin(2 * kPiHere * (timeAfter(26) - 2.5));
+        QVERIFY(f.s() * std::fabs(far) > 0.4);
+        QVERIFY(std::fabs(f.mark(0)->p1.y() - (f.yc() - f.s() * far - 1)) < 1e-4);
+        QCOMPARE(f.vibrator(0)->p2, (f.mark(0)->p1 + f.mark(0)->p2) / 2);
+        // Switched off alone, it resets the string.
+        f.button(2)->click();
+        QVERIFY(!f.timer()->isEnabled());
+        checkAtRest(f, 80, 2);
+    }
+
+    // Each box of the shape pair, ticked then unticked, sets the other and
+    // the caption of the period's label, both ways.
+    void shapePairBothWays()
+    {
+        Fixture f;
+        auto* label = f.in<QLabel>(QStringLiteral("Label1"));
+        f.check(5)->setChecked(false);
+        QVERIFY(f.check(6)->isChecked());
+        QCOMPARE(f.sup->parameters().forme, 2);
+        QCOMPARE(label->text(), QStringLiteral("Durée de la perturbation:"));
+        f.check(6)->setChecked(false);
+        QVERIFY(f.check(5)->isChecked());
+        QCOMPARE(f.sup->parameters().forme, 1);
+        QCOMPARE(label->text(), QStringLiteral("Période des oscillations:"));
+        f.check(2)->setChecked(false);
+        QVERIFY(f.check(1)->isChecked());
+        QCOMPARE(f.sup->parameters().transversal, 0);
+        f.check(1)->setChecked(false);
+        QVERIFY(f.check(2)->isChecked());
+        QCOMPARE(f.sup->parameters().transversal, 1);
+        f.check(3)->setChecked(false);
+        QVERIFY(f.check(4)->isChecked());
+        QCOMPARE(f.sup->parameters().phase, -1);
+        f.check(4)->setChecked(false);
+        QVERIFY(f.check(3)->isChecked());
+        QCOMPARE(f.sup->parameters().phase, 1);
+    }
+
+    // The fixed look: green vibrator buttons, blue others, the orange frames,
+    // the Times captions and the signs at the sliders' ends.
+    void staticLook()
+    {
+        Fixture f;
+        for (int n : {1, 2})
+            QCOMPARE(f.button(n)->palette().color(QPalette::Button), QColor(128, 255, 128));
+        for (int n : {3, 4, 5})
+            QCOMPARE(f.button(n)->palette().color(QPalette::Button), QColor(128, 128, 255));
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(f.button(n)->font().bold());
+        auto* settings = f.in<ShapeControl>(QStringLiteral("Shape1"));
+        QCOMPARE(settings->borderColour(), QColor(255, 128, 0));
+        QCOMPARE(settings->borderWidth(), 3);
+        QCOMPARE(f.in<ShapeControl>(QStringLiteral("Shape6"))->borderColour(), QColor(255, 128, 0));
+        for (const char* box : {"Shape2", "Shape3"})
+            QCOMPARE(f.in<ShapeControl>(QString::fromUtf8(box))->borderColour(), QColor(Qt::black));
+        for (int k = 0; k <= 5; ++k) {
+            auto* minus = f.in<QLabel>(QStringLiteral("Label6(%1)").arg(k));
+            auto* plus = f.in<QLabel>(QStringLiteral("Label7(%1)").arg(k));
+            QCOMPARE(minus->text(), QStringLiteral("-"));
+            QCOMPARE(plus->text(), QStringLiteral("+"));
+            QVERIFY(plus->font().bold() && minus->font().bold());
+            // The minus end stands left of the plus end.
+            QVERIFY(minus->geometry().center().x() < plus->geometry().center().x());
+        }
+        QCOMPARE(f.in<QLabel>(QStringLiteral("Label5(0)"))->text(), QStringLiteral("Vibreur 1"));
+        QCOMPARE(f.in<QLabel>(QStringLiteral("Label5(1)"))->text(), QStringLiteral("Vibreur 2"));
+        QCOMPARE(f.in<QLabel>(QStringLiteral("Label11"))->text(), QStringLiteral("Longueur de la corde: L = 5 m"));
+        QCOMPARE(f.in<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral("Vitesse de propagation: V = 2 m/s"));
+        QCOMPARE(f.in<QLineEdit>(QStringLiteral("Textper"))->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QVERIFY(!f.in<QLineEdit>(QStringLiteral("Textper"))->isEnabled());
+        QVERIFY(!f.in<QLineEdit>(QStringLiteral("Textamp"))->isEnabled());
     }
 
     // "&Quitter" hides without a question; the progressive string is laid out
