@@ -186,21 +186,22 @@ private slots:
     // Each arrow on the force square pulls the rope's end one newton that
     // way (Shift: five), 3.5 px a newton; held for 30 ticks of 0.02 s, the
     // 5 kg ball gains v = 0.6 F / 5, drawn 30 px per m/s along it and read
-    // to a tenth.
+    // to a tenth. Space or Escape then lets go: the ball coasts on.
     void forceKeys_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("shift");
         QTest::addColumn<QPointF>("newtons");
         QTest::addColumn<QString>("speed");
+        QTest::addColumn<int>("release");
         const QString tenth = QString::fromStdString(regionalDecimalText(0.1));
         const QString sixTenths = QString::fromStdString(regionalDecimalText(0.6));
-        QTest::newRow("Left") << int(Qt::Key_Left) << false << QPointF(-1, 0) << tenth;
-        QTest::newRow("Right") << int(Qt::Key_Right) << false << QPointF(1, 0) << tenth;
-        QTest::newRow("Up") << int(Qt::Key_Up) << false << QPointF(0, -1) << tenth;
-        QTest::newRow("Down") << int(Qt::Key_Down) << false << QPointF(0, 1) << tenth;
-        QTest::newRow("Shift+Left: five") << int(Qt::Key_Left) << true << QPointF(-5, 0) << sixTenths;
-        QTest::newRow("Shift+Down: five") << int(Qt::Key_Down) << true << QPointF(0, 5) << sixTenths;
+        QTest::newRow("Left") << int(Qt::Key_Left) << false << QPointF(-1, 0) << tenth << int(Qt::Key_Space);
+        QTest::newRow("Right") << int(Qt::Key_Right) << false << QPointF(1, 0) << tenth << int(Qt::Key_Escape);
+        QTest::newRow("Up") << int(Qt::Key_Up) << false << QPointF(0, -1) << tenth << int(Qt::Key_Space);
+        QTest::newRow("Down") << int(Qt::Key_Down) << false << QPointF(0, 1) << tenth << int(Qt::Key_Escape);
+        QTest::newRow("Shift+Left: five") << int(Qt::Key_Left) << true << QPointF(-5, 0) << sixTenths << int(Qt::Key_Space);
+        QTest::newRow("Shift+Down: five") << int(Qt::Key_Down) << true << QPointF(0, 5) << sixTenths << int(Qt::Key_Escape);
     }
     void forceKeys()
     {
@@ -208,6 +209,7 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(QPointF, newtons);
         QFETCH(QString, speed);
+        QFETCH(int, release);
         Fixture f;
         QTest::keyClick(f.force, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
         QVERIFY(std::abs(f->state().forcex - newtons.x()) < 1e-9);
@@ -218,6 +220,14 @@ private slots:
         QVERIFY(QLineF(f->velocityLine()->p2 - f->velocityLine()->p1, 30 * 0.6 / 5 * newtons).length() < 1e-6);
         QCOMPARE(f.text("Labelvitesse2"), speed);
         QCOMPARE(f.text("Labelforce2"), QString::number(std::hypot(newtons.x(), newtons.y())));
+        QTest::keyClick(f.force, Qt::Key(release));
+        QCOMPARE(f->state().forcex, 0.0);
+        QCOMPARE(f->state().forcey, 0.0);
+        QCOMPARE(f->forceLine()->p2, QPointF(kCentre, kCentre));
+        f.ticks(10);
+        QCOMPARE(f->rope()->p2, f->rope()->p1);
+        QCOMPARE(f.text("Labelforce2"), QStringLiteral("0"));
+        QCOMPARE(f.text("Labelvitesse2"), speed);
     }
 
     // Each tick erases the oldest trail point in white and sets the 50 newest
