@@ -294,6 +294,107 @@ private slots:
         QCOMPARE(rect(1).top(), 7575.0);
     }
 
+    // The vertical scale read from its bar, g = (H_s / 2)(10 - p) / 10, in a
+    // state where the trace moves, so a wrong factor or height shows.
+    void verticalScaleShapesTheTrace_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("factor"); // of H_s / 2
+        QTest::newRow("top: 0.9") << 1 << 0.9;
+        QTest::newRow("middle: 0.4") << 6 << 0.4;
+    }
+    void verticalScaleShapesTheTrace()
+    {
+        QFETCH(int, position);
+        QFETCH(double, factor);
+        Fixture f;
+        f->screenPressed(1, 0.3 * f.screen(1).logicalWidth());
+        f->switchPressed(0);
+        // Moved away first: the bar starts at the top, where the load's H_s / 2 sets no position.
+        auto* bar = f.find<ScrollBar>(QStringLiteral("échelleverticaleosciloscroll"));
+        bar->setValue(position == 1 ? 2 : 1);
+        bar->setValue(position);
+        const double Ws = f.oscillo->logicalWidth(), Hs = f.oscillo->logicalHeight();
+        QVERIFY(std::abs(f->state().echelleoscillo - factor * Hs / 2) < 1e-9);
+        f.forget();
+        f.run(30);
+        const std::vector<SurfaceOp> lines = test::opsOfKind(*f.oscillo, SurfaceOp::Line);
+        QCOMPARE(lines.size(), size_t(29));
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const double tau = (k + 2) * 0.02;
+            const QPointF end(Ws / 10 * tau, Hs / 2 + factor * Hs / 2 * modeAt(0.5, 1, 0.3, tau));
+            QVERIFY2(QLineF(lines[k].points[1], end).length() < 1e-3, qPrintable(QString::number(k)));
+        }
+    }
+
+    // The sum's mask hides it again when its box is unticked.
+    void maskFollowsItsBoxBothWays()
+    {
+        Fixture f;
+        auto* box = f.find<QCheckBox>(QStringLiteral("Check1"));
+        auto* mask = f.find<Surface>(QStringLiteral("masque"));
+        f.click(box);
+        QVERIFY(box->isChecked() && !mask->isVisible());
+        f.click(box);
+        QVERIFY(!box->isChecked() && mask->isVisible());
+    }
+
+    // A spectrum bar after a change: blue, and heard with its new amplitude.
+    void spectrumBarLookAfterAChange_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("fo at .75") << 1 << 25 << "Spectre: fo : .75";
+        QTest::newRow("5fo at .33") << 5 << 67 << "Spectre: 5fo : .33";
+        QTest::newRow("3fo at 1") << 3 << 0 << "Spectre: 3fo : 1";
+    }
+    void spectrumBarLookAfterAChange()
+    {
+        QFETCH(int, n);
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        Fixture f;
+        f.amplitudeBar(n)->setValue(position);
+        auto* bar = f.find<ShapeControl>(QStringLiteral("amplispectre(%1)").arg(n));
+        QCOMPARE(bar->accessibleName(), name);
+        QCoreApplication::processEvents();
+        const QImage shown = f->form()->grab().toImage();
+        const QRect r = bar->geometry();
+        QVERIFY(r.height() > 10);
+        QCOMPARE(shown.pixelColor(r.center()), QColor(128, 128, 255));
+    }
+
+    // The fixed look of the captions: the characteristics centred, the
+    // titles bold and underlined, the mode names bold Times.
+    void staticLook()
+    {
+        Fixture f;
+        for (const char* name : {"LLabel", "CLabel", "ToLabel"}) {
+            auto* l = f.find<QLabel>(QString::fromUtf8(name));
+            QVERIFY(l->alignment() & Qt::AlignHCenter);
+            QVERIFY(l->font().bold());
+        }
+        for (const char* name : {"Label8", "Label11"}) {
+            auto* l = f.find<QLabel>(QString::fromUtf8(name));
+            QVERIFY(l->font().bold() && l->font().underline());
+        }
+        QCOMPARE(f.label("Label8"), QStringLiteral("SPECTRE:"));
+        QCOMPARE(f.label("Label11"), QStringLiteral("Carastéristiques de la corde:"));
+        const std::array<const char*, 5> names{"Le fondamental: fo", "Harmonique 4: 5fo", "Harmonique 3: 4fo",
+                                               "Harmonique 2: 3fo", "Harmonique 1: 2fo"};
+        for (int i = 0; i < 5; ++i) {
+            auto* l = f.find<QLabel>(QStringLiteral("Label1(%1)").arg(i));
+            QCOMPARE(l->text(), QString::fromUtf8(names[size_t(i)]));
+            QVERIFY(l->font().bold());
+        }
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(f.screen(n).backgroundColor(), QColor(Qt::white));
+            QCOMPARE(f.screen(n).drawWidth(), 3);
+        }
+        QCOMPARE(f.find<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("PAUSE"));
+    }
+
     void option_data()
     {
         QTest::addColumn<QString>("answer");
