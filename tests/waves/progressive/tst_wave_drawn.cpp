@@ -4,12 +4,14 @@
 // deformation and the displacement are written out again below from their
 // definitions; the window's own scales are derived here from the view's size.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
 #include <tuple>
 
 #include "shell/drawing/surface.h"
+#include "shell/forms/controls.h"
 #include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
 #include "tests/support/window_fixture.h"
@@ -80,6 +82,33 @@ class TestWaveDrawn : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
+
+    // The string view's grid in its user scale (162 / 11 wide): 23 verticals
+    // a 22nd of the width apart, the horizontals at the same step, the 25 cm
+    // double arrow over the first cell, all light grey.
+    void gridDrawn()
+    {
+        Fixture f;
+        Surface& view = f.recorded(QStringLiteral("Ecran"));
+        f.window().requestPaint();
+        const std::vector<SurfaceOp> lines = test::opsOfKind(view, SurfaceOp::Line);
+        QCOMPARE(lines.size(), size_t(2 * 23 + 5));
+        for (const SurfaceOp& op : lines)
+            QCOMPARE(op.colour, QColor(200, 200, 200));
+        // Logical pixels per view unit, across and down (15 units high).
+        const double kx = view.logicalWidth() / kViewW, ky = view.logicalHeight() / 15.0;
+        auto p = [&](double x, double y) { return QPointF(x * kx, y * ky); };
+        const double cell = kViewW / 22, y = kViewW / 40, tip = kViewW / 160;
+        for (int i = 0; i <= 22; ++i) {
+            QVERIFY2(test::hasLine(lines, p(i * cell, 0), p(i * cell, 15), 0.05), qPrintable(QString::number(i)));
+            QVERIFY2(test::hasLine(lines, p(0, i * cell), p(kViewW, i * cell), 0.05), qPrintable(QString::number(i)));
+        }
+        QVERIFY(test::hasLine(lines, p(0, y), p(cell, y), 0.05));
+        for (double side : {tip, -tip}) {
+            QVERIFY(test::hasLine(lines, p(0, y), p(tip, y + side), 0.05));
+            QVERIFY(test::hasLine(lines, p(cell, y), p(cell - tip, y + side), 0.05));
+        }
+    }
 
     void marksFollowTheWave_data()
     {
@@ -232,6 +261,70 @@ private slots:
         }
         // A third of a period in (1 s), the curve stands above the middle.
         QVERIFY(lines[size_t(W / 5) - 1].points[0].y() < H / 2 - H * 0.1);
+    }
+    // The bell's preview once the user ticks it: its pulse, asymmetric in
+    // the 5 s shown (peak at 1.25 s), upwards; the other previews cleared.
+    void bellPreviewWhenChosen()
+    {
+        Fixture f;
+        std::array<Surface*, 4> previews{};
+        for (int k = 1; k <= 4; ++k)
+            previews[size_t(k - 1)] = &f.recorded(QStringLiteral("Picture1(%1)").arg(k));
+        f.window().requestPaint();
+        for (Surface* p : previews)
+            p->clearOperations();
+        f.find<QCheckBox>(QStringLiteral("Check1(1)"))->setChecked(true);
+        Surface& preview = *previews[0];
+        const std::vector<SurfaceOp> lines = test::opsOfKind(preview, SurfaceOp::Line);
+        const double W = preview.scaleWidth(), H = preview.scaleHeight();
+        QCOMPARE(int(lines.size()), int(W));
+        auto y = [&](int i) { return H / 2 - H * bell(5 * i / W) / (2 * 0.5); };
+        for (int i = 1; i <= int(W); ++i) {
+            const SurfaceOp& op = lines[size_t(i - 1)];
+            QVERIFY2(near(op.points[0], {double(i), y(i)}, 1e-3) && near(op.points[1], {double(i + 1), y(i + 1)}, 1e-3),
+                     qPrintable(QStringLiteral("segment %1").arg(i)));
+        }
+        const auto top = std::min_element(lines.begin(), lines.end(), [](const SurfaceOp& a, const SurfaceOp& b) {
+            return a.points[0].y() < b.points[0].y();
+        });
+        QVERIFY(std::abs(top->points[0].x() - W / 4) <= 1); // 1.25 s of the 5 s
+        QVERIFY(top->points[0].y() < H / 4 + 1);            // 0.25 m of the 0.5 m half-height
+        // The sinusoid's preview, drawn before, is cleared and not drawn again.
+        Surface& sinusoid = *previews[3];
+        QVERIFY(test::countOps(sinusoid, SurfaceOp::Clear) >= 1);
+        QCOMPARE(sinusoid.operations().back().kind, SurfaceOp::Clear);
+    }
+
+    // The string's thickness from the options dialog: marks h tall about the
+    // rest line, the vibrator to mark 0's centre and the tags as tall, while
+    // the wave runs.
+    void thicknessFromTheDialog()
+    {
+        Fixture f;
+        ProgressiveWaveWindow& w = f.window();
+        f.find<QAction>(QStringLiteral("carac"))->trigger();
+        SuiteWindow* d = w.optionsDialog();
+        QVERIFY(d);
+        auto* thickness = d->findChild<ScrollBar*>(QStringLiteral("VScroll1(1)"));
+        QVERIFY(thickness);
+        thickness->setValue(10);
+        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->text(), QStringLiteral(" 10"));
+        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral(" 50"));
+        d->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        for (int i : {0, 20, 49})
+            QVERIFY(near(f.mark(i)->p1, {kX0 + kScale * i * 5.0 / 49, kRest - 5}) &&
+                    near(f.mark(i)->p2, {kX0 + kScale * i * 5.0 / 49, kRest + 5}));
+        f.check(4)->setChecked(true);
+        const double t = f.run(40);
+        const double u = wave(sinusoid, 16 * 5.0 / 49, t, false);
+        QVERIFY(std::abs(u) > 0.05);
+        QVERIFY(near(f.mark(16)->p1, {kX0 + kScale * 16 * 5.0 / 49, kRest - kScale * u - 5}));
+        QVERIFY(near(f.mark(16)->p2 - f.mark(16)->p1, {0, 10}));
+        const SceneLine* rod = w.stringView().vibrator();
+        QVERIFY(near(rod->p2, f.mark(0)->p1 + QPointF(0, 5)));
+        SceneLabel* tag = f.find<SceneLabel>(QStringLiteral("Rouge"));
+        QVERIFY(std::abs(tag->designSize().height() - 10) < 1e-9);
+        QVERIFY(std::abs(tag->position().y() - f.mark(16)->p1.y()) < 1e-9);
     }
 };
 

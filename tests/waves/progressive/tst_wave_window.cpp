@@ -14,6 +14,7 @@
 #include "shell/forms/controls.h"
 #include "shell/forms/timer.h"
 #include "tests/support/drawn.h"
+#include "tests/support/shown.h"
 #include "tests/support/window_fixture.h"
 #include "waves/common/string_settings.h"
 #include "waves/progressive/progressive_window.h"
@@ -242,26 +243,40 @@ private slots:
         QVERIFY(!f.mark(20)->visible);
     }
 
+    // Either tag dropped over mark 30 takes it; its old mark turns black.
+    void droppingTags_data()
+    {
+        QTest::addColumn<bool>("red");
+        QTest::newRow("red tag, from mark 16") << true;
+        QTest::newRow("blue tag, from mark 33") << false;
+    }
     void droppingTags()
     {
+        QFETCH(bool, red);
         Fixture f;
         ProgressiveWaveWindow& w = f.window();
-        f.check(4)->setChecked(true);
+        f.check(red ? 4 : 5)->setChecked(true);
         Surface* view = f.stringView();
-        SceneLabel* redTag = f.sceneLabel("Rouge");
+        SceneLabel* tag = f.sceneLabel(red ? "Rouge" : "bleu");
+        const QColor colour = red ? QColor(255, 0, 0) : QColor(0, 0, 255);
+        const int before = red ? 16 : 33;
+        auto index = [red] { return red ? int(stringSettings().indicerouge) : stringSettings().indicebleu; };
         const double x30 = w.origin() + w.scale() * 30 * w.spacing();
-        emit view->dragDrop(redTag, QPointF(x30 + 0.01, 10));
-        QCOMPARE(stringSettings().indicerouge, std::int16_t(30));
-        QCOMPARE(f.mark(30)->colour, QColor(255, 0, 0));
-        QCOMPARE(f.mark(16)->colour, QColor(Qt::black));
-        QVERIFY(std::abs(redTag->position().x() - (f.mark(30)->p1.x() - 2 * view->scaleWidth() / view->logicalWidth())) < 1e-9);
-        // More than half a spacing outside the string: ignored.
-        emit view->dragDrop(redTag, QPointF(w.origin() - 0.6 * w.scale() * w.spacing(), 10));
-        QCOMPARE(stringSettings().indicerouge, std::int16_t(30));
+        emit view->dragDrop(tag, QPointF(x30 + 0.01, 10));
+        QCOMPARE(index(), 30);
+        QCOMPARE(f.mark(30)->colour, colour);
+        QCOMPARE(f.mark(before)->colour, QColor(Qt::black));
+        QCOMPARE(red ? stringSettings().indicebleu : int(stringSettings().indicerouge), red ? 33 : 16); // the other kept
+        QVERIFY(std::abs(tag->position().x() - (f.mark(30)->p1.x() - 2 * view->scaleWidth() / view->logicalWidth())) < 1e-9);
+        // More than half a spacing outside the string, at either end: ignored.
+        emit view->dragDrop(tag, QPointF(w.origin() - 0.6 * w.scale() * w.spacing(), 10));
+        QCOMPARE(index(), 30);
+        emit view->dragDrop(tag, QPointF(w.origin() + w.scale() * 49.6 * w.spacing(), 10));
+        QCOMPARE(index(), 30);
         // Onto the damper's lettering: ignored.
         const QPointF letters = f.sceneLabel("amortisseurtext")->position() + QPointF(0.05, 0.5);
-        emit view->dragDrop(redTag, letters);
-        QCOMPARE(stringSettings().indicerouge, std::int16_t(30));
+        emit view->dragDrop(tag, letters);
+        QCOMPARE(index(), 30);
     }
 
     // A tag with the keyboard focus moves with the arrows as a drop on the
@@ -351,6 +366,113 @@ private slots:
         emit f.record->mousePressed(Qt::LeftButton, QPointF(14.88, 7));
         QCOMPARE(QAccessible::queryAccessibleInterface(recordReadout)->text(QAccessible::Name),
                  QStringLiteral("Instant sous le pointeur : t = 29.76 s"));
+    }
+
+    // The texts the bars set, read after the user's change: the speed to
+    // 3 decimals (not the load's 1), the amplitudes to 2, halves to even.
+    void textsAfterAChange_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("speed .52") << "HScroll1" << 13 << "vittext" << " .52";
+        QTest::newRow("speed .4 at the left end") << "HScroll1" << 10 << "vittext" << " .4";
+        QTest::newRow("speed 2 at the right end") << "HScroll1" << 50 << "vittext" << " 2";
+        QTest::newRow("symmetric amplitude .35") << "HScroll2(2)" << 14 << "Text1(2)" << " .35";
+        QTest::newRow("periodic amplitude .5") << "HScroll2(3)" << 20 << "Text1(3)" << " .5";
+        QTest::newRow("sinusoid amplitude .025 to .02") << "HScroll2(4)" << 1 << "Text1(4)" << " .02";
+        QTest::newRow("periodic period 7.5") << "HScroll3(3)" << 20 << "Text2(3)" << " 7.5";
+    }
+    void textsAfterAChange()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, position);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        Fixture f;
+        f.find<ScrollBar>(bar)->setValue(position);
+        QCOMPARE(f.textBox(box)->text(), text);
+    }
+
+    // Both far-end boxes and both disturbance boxes, each ticked and
+    // unticked: exactly one of a pair stays ticked, the damper follows.
+    void pairsBothWays()
+    {
+        Fixture f;
+        ProgressiveWaveWindow& w = f.window();
+        f.check(7)->setChecked(true);
+        f.check(7)->setChecked(false);
+        QVERIFY(f.check(6)->isChecked());
+        QCOMPARE(w.parameters().extremitefixe, 0);
+        QVERIFY(w.stringView().damper()->visible);
+        QVERIFY(f.sceneLabel("amortisseurtext")->isVisibleTo(&w));
+        f.check(6)->setChecked(false);
+        QVERIFY(f.check(7)->isChecked());
+        QCOMPARE(w.parameters().extremitefixe, 1);
+        QVERIFY(!w.stringView().damper()->visible);
+        QVERIFY(!f.sceneLabel("amortisseurtext")->isVisibleTo(&w));
+        f.check(6)->setChecked(true);
+        QVERIFY(!f.check(7)->isChecked());
+        QCOMPARE(w.parameters().extremitefixe, 0);
+        f.check(2)->setChecked(true);
+        QVERIFY(!f.check(3)->isChecked());
+        QCOMPARE(w.parameters().transversal, 0);
+        f.check(2)->setChecked(false);
+        QVERIFY(f.check(3)->isChecked());
+        QCOMPARE(w.parameters().transversal, 1);
+    }
+
+    // A drag with the left button held reads the place or the time under
+    // the pointer as it moves, on either surface.
+    void readoutsFollowALeftDrag_data()
+    {
+        QTest::addColumn<bool>("onRecord");
+        QTest::newRow("string: mark 10") << false;
+        QTest::newRow("record: 15 s") << true;
+    }
+    void readoutsFollowALeftDrag()
+    {
+        QFETCH(bool, onRecord);
+        Fixture f;
+        ProgressiveWaveWindow& w = f.window();
+        Surface* s = onRecord ? f.record : f.stringView();
+        SceneLabel* readout = f.sceneLabel(onRecord ? "curseur" : "curseurt");
+        emit s->mousePressed(Qt::LeftButton, QPointF(0.1, 7));
+        const QPointF to(onRecord ? 7.5 : w.origin() + w.scale() * 10 * w.spacing(), 4);
+        emit s->mouseMoved(Qt::LeftButton, to);
+        QVERIFY(readout->isVisibleTo(&w));
+        QCOMPARE(readout->text(), onRecord ? QStringLiteral(" t =  15 s") : QStringLiteral(" x =  1.27 m"));
+        // Its bottom edge at the pointer, its left edge at it.
+        const QRectF area = s->contentArea();
+        const QPointF pointer = area.topLeft() + s->toLogical(to) * (area.width() / s->logicalWidth());
+        QVERIFY(std::abs(readout->geometry().left() - pointer.x()) <= 1);
+        QVERIFY(std::abs(readout->geometry().top() + readout->geometry().height() - pointer.y()) <= 1);
+        emit s->mouseReleased(Qt::LeftButton, to);
+        QVERIFY(!readout->isVisibleTo(&w));
+    }
+
+    // The fixed look: the light-green frames, the orange buttons, the
+    // string's length in bold Times, the damper's colour.
+    void staticLook()
+    {
+        Fixture f;
+        ProgressiveWaveWindow& w = f.window();
+        const QColor green(128, 255, 128);
+        for (const char* name : {"Frame1", "Frame2", "Frame4"}) {
+            const test::Shown frame(*f.find<QWidget>(QString::fromLatin1(name)));
+            QVERIFY2(frame.count(frame.image().rect(), green) > frame.width() * frame.height() / 3, name);
+        }
+        QVERIFY(!test::Shown(*f.find<QWidget>(QStringLiteral("Frame3"))).is({3, 3}, green));
+        for (const char* name : {"Command1", "Command2", "Command3"})
+            QCOMPARE(f.find<QPushButton>(QString::fromLatin1(name))->palette().color(QPalette::Button), QColor(255, 128, 0));
+        auto* length = f.find<QLabel>(QStringLiteral("Label8"));
+        QCOMPARE(length->text(), QStringLiteral("Longueur de la corde: L = 5 m"));
+        QVERIFY(length->font().bold());
+        QCOMPARE(f.sceneLabel("Label4")->text(), QStringLiteral("25 cm"));
+        QCOMPARE(w.stringView().damper()->fill, QColor(192, 192, 255));
+        QVERIFY(w.stringView().damper()->filled);
+        QCOMPARE(f.sceneLabel("amortisseurtext")->text(), QStringLiteral("A\nM\nO\nR\nT\nI\nS\nS\nE\nU\nR"));
     }
 
     void keepsRunningWhileHidden()
