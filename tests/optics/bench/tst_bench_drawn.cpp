@@ -284,6 +284,41 @@ private slots:
         QVERIFY(QLineF(lensLabel->position(), {px(0.75), py(0.1) - lensLabel->designSize().height()}).length() < 0.05);
     }
 
+    // The object below the axis (a negative size): its arrow points down
+    // with its wings going back up, A's letter above the axis, B's under
+    // the tip, C (centred object) mirrored above, each with its marker.
+    void objectBelowTheAxis()
+    {
+        Fixture f;
+        BenchWindow& w = f.window();
+        f.option("Objetcentre");
+        w.mutableState().tailleAB = -0.05;
+        const auto& ops = f.refresh();
+        const double xA = px(-0.5), yB = py(-0.05), yC = py(0.05);
+        QVERIFY(test::lineFrom(ops, {xA, H / 2}, {xA, yB}));
+        QVERIFY(test::lineFrom(ops, {xA, yB}, {xA - 5, yB - 8}));
+        QVERIFY(test::lineFrom(ops, {xA, yB}, {xA + 5, yB - 8}));
+        QVERIFY(test::lineFrom(ops, {xA, H / 2}, {xA, yC}));
+        QVERIFY(test::lineFrom(ops, {xA, yC}, {xA - 5, yC + 8}));
+        QVERIFY(test::lineFrom(ops, {xA, yC}, {xA + 5, yC + 8}));
+        const double left = xA - f.label(QStringLiteral("Alabel"))->designSize().width() / 2;
+        auto check = [&](const char* name, double top) {
+            SceneLabel* l = f.label(QString::fromLatin1(name));
+            QVERIFY2(l->isVisibleTo(&w), name);
+            QVERIFY2(QLineF(l->position(), {left, top}).length() < 0.05, name);
+        };
+        check("Alabel", H / 2 - f.label(QStringLiteral("Alabel"))->designSize().height());
+        check("Blabel", yB + 3);
+        check("Clabel", yC - f.label(QStringLiteral("Clabel"))->designSize().height());
+        std::vector<QPointF> markers;
+        for (const SurfaceOp& op : ops)
+            if (op.kind == SurfaceOp::Points && op.colour == kBlack && op.width == 3)
+                markers.insert(markers.end(), op.points.begin(), op.points.end());
+        for (double y : {0.0, -0.05, 0.05})
+            QVERIFY(std::any_of(markers.begin(), markers.end(),
+                                [&](QPointF m) { return QLineF(m, at(-0.5, y)).length() < 0.05; }));
+    }
+
     void lettersAndMarkersOfTheObjectAndItsImages()
     {
         // Lens 1 at 0 (f' 0.2) and lens 2 at 0.6 (f' 0.1), object AB centred

@@ -245,6 +245,94 @@ private slots:
         QCOMPARE(f.label(QStringLiteral("curseur"))->text(), QStringLiteral(" x = -.2 m "));
     }
 
+    // The measure off the axis, on a press and along a left drag: both
+    // coordinates read back through the mapping, y upwards.
+    void measureOffTheAxis_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("moved"); // at the mirror point (-x, -y)
+        QTest::newRow("left, above the axis") << -0.75 << 0.1 << " x = -.75 m    y =  .1 m"
+                                              << " x =  .75 m    y = -.1 m ";
+        QTest::newRow("right, below the axis") << 0.25 << -0.15 << " x =  .25 m    y = -.15 m"
+                                               << " x = -.25 m    y =  .15 m ";
+    }
+    void measureOffTheAxis()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QString, pressed);
+        QFETCH(QString, moved);
+        Fixture f;
+        BenchWindow& w = f.window();
+        Surface* t = &f.table;
+        const BenchState& s = w.state();
+        auto at = [&](double bx, double by) {
+            return QPointF((bx - s.xmin) * s.echellebanc, t->scaleHeight() / 2 - by * s.echellehauteur);
+        };
+        SceneLabel* curseur = f.label(QStringLiteral("curseur"));
+        emit t->mousePressed(Qt::LeftButton, at(x, y));
+        QCOMPARE(curseur->text(), pressed);
+        // Dragged to the mirror point: its text follows, with the drag's trailing blank.
+        emit t->mouseMoved(Qt::LeftButton, at(-x, -y));
+        QCOMPARE(curseur->text(), moved);
+    }
+
+    // A press on a letter shows its own measure: F' at O + f', an image's B
+    // letter its height, its C letter the opposite height.
+    void measureMoreLetters_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("F'1") << "Fplabel(1)" << " x =  .2 m ";
+        QTest::newRow("B1, below the axis") << "Bimagelabel(1)" << " y = -.0333 m ";
+        QTest::newRow("C1, its mirror") << "Cimagelabel(1)" << " y =  .0333 m ";
+    }
+    void measureMoreLetters()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, text);
+        Fixture f;
+        BenchWindow& w = f.window();
+        f.action("Objetcentre")->trigger();
+        f.check("Checklentille", 1)->setChecked(true);
+        f.check(10)->setChecked(true);
+        f.check(4)->setChecked(true);
+        f.check("Check9", 1)->setChecked(true);
+        f.check("Check21", 1)->setChecked(true);
+        SceneLabel* l = f.label(letter);
+        QVERIFY(l->isVisibleTo(&w));
+        QTest::mousePress(l, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(f.label(QStringLiteral("curseur"))->text(), text);
+        QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(2, 2));
+    }
+
+    // New limits typed and validated: the graduation letters read the new
+    // span, to 3 decimals, under their ticks.
+    void graduationsAfterNewLimits()
+    {
+        Fixture f;
+        BenchWindow& w = f.window();
+        f.check(19)->setChecked(true);
+        f.check(7)->setChecked(true);
+        f.text("Xmintext")->setText(QStringLiteral("-1"));
+        f.text("Xmaxtext")->setText(QStringLiteral("1.5"));
+        f.click("valider");
+        QCOMPARE(w.state().xmax, 1.5);
+        const QStringList expected = {"-1",   "-.875", "-.75", "-.625", "-.5",  "-.375", "-.25",
+                                      "-.125", " 0",    " .125", " .25", " .375", " .5",   " .625",
+                                      " .75",  " .875", " 1",    " 1.125", " 1.25", " 1.375"};
+        const double W = f.table.scaleWidth(), H = f.table.scaleHeight();
+        for (int i = 0; i < 20; ++i) {
+            SceneLabel* g = f.label(QStringLiteral("gradulabel(%1)").arg(i));
+            QCOMPARE(g->text(), expected[i]);
+            QVERIFY(g->isVisibleTo(&w));
+            QVERIFY(std::abs(g->position().x() - (W * i / 20 - g->designSize().width() / 2)) < 1e-6);
+            QVERIFY(std::abs(g->position().y() - 41 * H / 80) < 1e-6);
+        }
+    }
+
     void dragging()
     {
         Fixture f;
