@@ -374,9 +374,9 @@ private slots:
                                         << QStringLiteral("n'existe pas");
         QTest::newRow("unknown control") << head + "curseur = 3\n[fin]\n" << QStringLiteral("n'existe pas");
         QTest::newRow("not a number") << head + QStringLiteral("températu = chaud\n[fin]\n").toUtf8()
-                                      << QStringLiteral("pas un nombre");
+                                      << QStringLiteral("La valeur « chaud » du réglage « températu » n'est pas un nombre");
         QTest::newRow("out of range") << head + QStringLiteral("températu = 100000\n[fin]\n").toUtf8()
-                                      << QStringLiteral("hors des limites");
+                                      << QStringLiteral("La valeur « 100000 » du réglage « températu » est hors des limites");
         QTest::newRow("good then out of range") << head + QStringLiteral("températu = 40\ntempératu(2) = 1\n[fin]\n").toUtf8()
                                                 << QStringLiteral("n'existe pas");
         QTest::newRow("unknown state") << head + "[état]\nmagie = 1\n[fin]\n" << QStringLiteral("inconnu");

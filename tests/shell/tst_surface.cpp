@@ -134,6 +134,45 @@ private slots:
         QCOMPARE(test::countOps(s, SurfaceOp::Line), 1); // the line towards infinity
     }
 
+    // A box running far off the surface is cut at the same margin (1000
+    // logical px) on each of its four sides, not only on the left and top.
+    void boxCutOnEverySide_data()
+    {
+        QTest::addColumn<QRectF>("drawn"); // x1, y1 and x2, y2 in logical px
+        QTest::addColumn<QRectF>("kept");
+        const double w = 997, h = 341, m = 1000;
+        QTest::newRow("left") << QRectF(QPointF(-1e7, 10), QPointF(50, 20)) << QRectF(QPointF(-m, 10), QPointF(50, 20));
+        QTest::newRow("right") << QRectF(QPointF(10, 10), QPointF(1e7, 20)) << QRectF(QPointF(10, 10), QPointF(w + m, 20));
+        QTest::newRow("top") << QRectF(QPointF(10, -1e7), QPointF(50, 20)) << QRectF(QPointF(10, -m), QPointF(50, 20));
+        QTest::newRow("bottom") << QRectF(QPointF(10, 10), QPointF(50, 1e7)) << QRectF(QPointF(10, 10), QPointF(50, h + m));
+        QTest::newRow("inside") << QRectF(QPointF(10, 10), QPointF(50, 20)) << QRectF(QPointF(10, 10), QPointF(50, 20));
+    }
+    void boxCutOnEverySide()
+    {
+        QFETCH(QRectF, drawn);
+        QFETCH(QRectF, kept);
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setUserScale(0, 0, s.logicalWidth(), s.logicalHeight());
+        s.setRecording(true);
+        s.box(drawn.left(), drawn.top(), drawn.right(), drawn.bottom(), Qt::red, true);
+        QCOMPARE(s.operations().size(), size_t(1));
+        QCOMPARE(s.operations()[0].points.at(0), kept.topLeft());
+        QCOMPARE(s.operations()[0].points.at(1), kept.bottomRight());
+    }
+
+    // A batch of one dot is drawn and recorded like a bigger one.
+    void singleDotIsRecorded()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setUserScale(0, 0, s.logicalWidth(), s.logicalHeight());
+        s.setRecording(true);
+        s.points({QPointF(30, 40)}, Qt::blue);
+        QCOMPARE(test::countOps(s, SurfaceOp::Points), 1);
+        QCOMPARE(s.operations().back().points, std::vector<QPointF>{QPointF(30, 40)});
+    }
+
     void scales()
     {
         Fixture f(1.0);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "shell/dialogs/dialogs.h"
+#include "shell/forms/caption_fit.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/accessible_controls.h"
 #include "shell/forms/controls.h"
@@ -53,6 +54,30 @@ protected:
 class TestToolkit : public QObject {
     Q_OBJECT
 private slots:
+    // A caption keeps its size when it fits, loses a hair when it nearly fits,
+    // and never goes below 85 % of its size to fit: past that it is cut
+    // rather than shrunk out of sight.
+    void captionFontsShrinkAHairOnly_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::newRow("fits") << QStringLiteral("Fréquence") << 12.0 << 12.0;
+        QTest::newRow("never fits") << QStringLiteral("Fréquence de la source en hertz, réglée au curseur") << 12 * 0.85
+                                    << 12 * 0.85 / 0.985;
+    }
+    void captionFontsShrinkAHairOnly()
+    {
+        QFETCH(QString, caption);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QLabel label(caption);
+        label.setFixedSize(140, 40);
+        fitFont(&label, 12);
+        const double pt = label.font().pointSizeF();
+        QVERIFY2(pt >= lowest - 1e-6 && pt <= highest + 1e-6, qPrintable(QString::number(pt)));
+    }
+
     void designPlacement_data()
     {
         QTest::addColumn<QSize>("formSize");
