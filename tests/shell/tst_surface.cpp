@@ -138,13 +138,15 @@ private slots:
     // logical px) on each of its four sides, not only on the left and top.
     void boxCutOnEverySide_data()
     {
-        QTest::addColumn<QRectF>("drawn"); // x1, y1 and x2, y2 in logical px
+        // The corners x1, y1 and x2, y2 in logical px, as topLeft and bottomRight.
+        QTest::addColumn<QRectF>("drawn");
         QTest::addColumn<QRectF>("kept");
         const double w = 997, h = 341, m = 1000;
-        QTest::newRow("left") << QRectF(QPointF(-1e7, 10), QPointF(50, 20)) << QRectF(QPointF(-m, 10), QPointF(50, 20));
-        QTest::newRow("right") << QRectF(QPointF(10, 10), QPointF(1e7, 20)) << QRectF(QPointF(10, 10), QPointF(w + m, 20));
-        QTest::newRow("top") << QRectF(QPointF(10, -1e7), QPointF(50, 20)) << QRectF(QPointF(10, -m), QPointF(50, 20));
-        QTest::newRow("bottom") << QRectF(QPointF(10, 10), QPointF(50, 1e7)) << QRectF(QPointF(10, 10), QPointF(50, h + m));
+        // Both corners off the same side: each corner is cut on its own.
+        QTest::newRow("left") << QRectF(QPointF(-1e7, 10), QPointF(-2e7, 20)) << QRectF(QPointF(-m, 10), QPointF(-m, 20));
+        QTest::newRow("right") << QRectF(QPointF(1e7, 10), QPointF(2e7, 20)) << QRectF(QPointF(w + m, 10), QPointF(w + m, 20));
+        QTest::newRow("top") << QRectF(QPointF(10, -1e7), QPointF(50, -2e7)) << QRectF(QPointF(10, -m), QPointF(50, -m));
+        QTest::newRow("bottom") << QRectF(QPointF(10, 1e7), QPointF(50, 2e7)) << QRectF(QPointF(10, h + m), QPointF(50, h + m));
         QTest::newRow("inside") << QRectF(QPointF(10, 10), QPointF(50, 20)) << QRectF(QPointF(10, 10), QPointF(50, 20));
     }
     void boxCutOnEverySide()
