@@ -108,6 +108,34 @@ private slots:
         QCOMPARE(edge, painted.copy(0, 0, 40, 72));
     }
 
+    // A stamp copies its pixels, so only opaque colours may be stamped: a
+    // translucent rim, or a translucent fill that shows, goes to the painter,
+    // which blends it with what lies beneath.
+    void stampsOnlyWhatIsOpaque_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("opaquePen");
+        QTest::addColumn<bool>("opaqueFill");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("stamped");
+        QTest::newRow("opaque disc") << true << true << true << 4.0 << true;
+        QTest::newRow("translucent rim, opaque fill") << true << false << true << 4.0 << false;
+        QTest::newRow("translucent rim, hollow") << false << false << true << 4.0 << false;
+        QTest::newRow("translucent fill") << true << true << false << 4.0 << false;
+        QTest::newRow("translucent fill not shown") << false << true << false << 4.0 << true;
+        QTest::newRow("too big") << true << true << true << 100.0 << false;
+    }
+    void stampsOnlyWhatIsOpaque()
+    {
+        QFETCH(bool, filled);
+        QFETCH(bool, opaquePen);
+        QFETCH(bool, opaqueFill);
+        QFETCH(double, radius);
+        QFETCH(bool, stamped);
+        const CircleSprites::Key key{radius, 1, 1.0, qRgb(0, 0, 0), qRgb(255, 0, 0), filled};
+        QCOMPARE(CircleSprites::suits(key, opaquePen, opaqueFill), stamped);
+    }
+
     // A NaN coordinate draws nothing and is counted; an infinite one is a
     // drawing towards infinity, clamped, not a fault.
     void notANumberIsCounted()
