@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -76,6 +77,31 @@ private slots:
         fitFont(&label, 12);
         const double pt = label.font().pointSizeF();
         QVERIFY2(pt >= lowest - 1e-6 && pt <= highest + 1e-6, qPrintable(QString::number(pt)));
+    }
+
+    // The menu bar grows with the smaller of the window's two ratios to its
+    // design (1016 x 702 px here), in quarter steps, never below the system's
+    // size: a wide window and a tall one get the same menus.
+    void menuFontFollowsTheSmallerRatio_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("design") << QSize(1016, 702) << 1.0;
+        QTest::newRow("smaller than the design") << QSize(800, 600) << 1.0;
+        QTest::newRow("wide") << QSize(4064, 1404) << 2.0;
+        QTest::newRow("tall") << QSize(2032, 2808) << 2.0;
+        QTest::newRow("2.6 down to 2.5") << QSize(2642, 1826) << 2.5;
+    }
+    void menuFontFollowsTheSmallerRatio()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, factor);
+        Opener w;
+        w.menuBar()->addMenu(QStringLiteral("Fichier"));
+        w.resize(size);
+        w.show();
+        QCOMPARE(w.size(), size);
+        QCOMPARE(w.menuBar()->font().pointSizeF(), QApplication::font().pointSizeF() * factor);
     }
 
     void designPlacement_data()
