@@ -20,6 +20,7 @@
 #include "shell/forms/keyboard.h"
 #include "shell/forms/timer.h"
 #include "shell/windows/suite_window.h"
+#include "tests/support/shown.h"
 
 using namespace soravel;
 
@@ -102,6 +103,19 @@ private slots:
         w.show();
         QCOMPARE(w.size(), size);
         QCOMPARE(w.menuBar()->font().pointSizeF(), QApplication::font().pointSizeF() * factor);
+    }
+
+    // A frame given a face shows it inside, behind its controls.
+    void frameShowsItsFace()
+    {
+        Frame frame(QStringLiteral("Choix"));
+        frame.setBackground(QColor(128, 255, 128));
+        frame.resize(160, 90);
+        frame.show();
+        const QImage shown = frame.grab().toImage();
+        // The style shades a frame's inside a little.
+        QVERIFY(test::sameColour(shown.pixelColor(80, 60), QColor(128, 255, 128), 8));
+        QVERIFY(test::sameColour(shown.pixelColor(150, 80), QColor(128, 255, 128), 8));
     }
 
     void designPlacement_data()
