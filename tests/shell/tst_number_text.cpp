@@ -152,6 +152,11 @@ private slots:
         QTest::newRow("one decimal") << 12.3 << "12,3";
         QTest::newRow("whole") << 7.0 << "7";
         QTest::newRow("negative") << -1.25 << "-1,25";
+        // The same bounds as the window's text, with the comma in the exponent form.
+        QTest::newRow("largest fixed") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("1e15 takes the exponent") << 1e15 << "1E+15";
+        QTest::newRow("smallest fixed") << 0.0001 << "0,0001";
+        QTest::newRow("small takes the exponent") << -0.000025 << "-2,5E-05";
     }
     void regional()
     {
