@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "shell/builder/form_builder.h"
 #include "shell/dialogs/dialogs.h"
 #include "shell/forms/caption_fit.h"
 #include "shell/drawing/surface.h"
@@ -116,6 +117,34 @@ private slots:
         // The style shades a frame's inside a little.
         QVERIFY(test::sameColour(shown.pixelColor(80, 60), QColor(128, 255, 128), 8));
         QVERIFY(test::sameColour(shown.pixelColor(150, 80), QColor(128, 255, 128), 8));
+    }
+
+    // A look's colours reach the screen: a label's text in its colour on its
+    // face, a button's caption in its colour.
+    void lookColoursAreShown()
+    {
+        DesignForm form(QSizeF(3000, 1500));
+        form.resize(200, 100);
+        Look look = sans(12, true);
+        look.text = Qt::red;
+        look.face = Qt::yellow;
+        QLabel* label = FormBuilder(&form).label({QStringLiteral("Label1"), QStringLiteral("MMM"), {0, 0, 1500, 600}, look});
+        Look buttonLook = sans(12, true);
+        buttonLook.text = Qt::blue;
+        QPushButton* button =
+            FormBuilder(&form).button({QStringLiteral("Command1"), QStringLiteral("MMM"), {1500, 750, 1500, 600}, buttonLook});
+        form.show();
+        const QImage shownLabel = label->grab().toImage();
+        QCOMPARE(shownLabel.pixelColor(1, 1), QColor(Qt::yellow));
+        const auto count = [](const QImage& image, const QColor& c) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += test::sameColour(image.pixelColor(x, y), c, 30);
+            return n;
+        };
+        QVERIFY(count(shownLabel, Qt::red) > 10);
+        QVERIFY(count(button->grab().toImage(), Qt::blue) > 10);
     }
 
     void designPlacement_data()
