@@ -372,6 +372,10 @@ private slots:
                                           << QStringLiteral("ne connaît pas");
         QTest::newRow("unknown window") << QByteArray(head).replace("[fenêtre piston]", "[fenêtre autre]") + "[fin]\n"
                                         << QStringLiteral("n'existe pas");
+        // A name as long as a line is quoted by its first 60 characters only.
+        QTest::newRow("unknown window, long name")
+            << QByteArray(head).replace("[fenêtre piston]", "[fenêtre " + QByteArray(200, 'x') + "]") + "[fin]\n"
+            << QStringLiteral("La fenêtre « %1 » n'existe pas").arg(QString(60, QLatin1Char('x')));
         QTest::newRow("unknown control") << head + "curseur = 3\n[fin]\n" << QStringLiteral("n'existe pas");
         QTest::newRow("not a number") << head + QStringLiteral("températu = chaud\n[fin]\n").toUtf8()
                                       << QStringLiteral("La valeur « chaud » du réglage « températu » n'est pas un nombre");
