@@ -134,17 +134,10 @@ private slots:
         QPushButton* button =
             FormBuilder(&form).button({QStringLiteral("Command1"), QStringLiteral("MMM"), {1500, 750, 1500, 600}, buttonLook});
         form.show();
-        const QImage shownLabel = label->grab().toImage();
-        QCOMPARE(shownLabel.pixelColor(1, 1), QColor(Qt::yellow));
-        const auto count = [](const QImage& image, const QColor& c) {
-            int n = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    n += test::sameColour(image.pixelColor(x, y), c, 30);
-            return n;
-        };
-        QVERIFY(count(shownLabel, Qt::red) > 10);
-        QVERIFY(count(button->grab().toImage(), Qt::blue) > 10);
+        const test::Shown shownLabel(*label), shownButton(*button);
+        QCOMPARE(shownLabel.at({1, 1}), QColor(Qt::yellow));
+        QVERIFY(shownLabel.count(label->rect(), Qt::red) > 10);
+        QVERIFY(shownButton.count(button->rect(), Qt::blue) > 10);
     }
 
     void designPlacement_data()

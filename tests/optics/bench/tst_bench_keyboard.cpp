@@ -198,6 +198,17 @@ private slots:
         QCOMPARE(nameOf(f.label(QStringLiteral("gradulabel(13)"))), QStringLiteral("Graduation des x : .3 m"));
         QCOMPARE(nameOf(f.label(QStringLiteral("Clabel"))), QStringLiteral("Point C de l'objet : y = -.05 m"));
         QCOMPARE(nameOf(f.label(QStringLiteral("ecranlabel"))), QStringLiteral("Ecran : x = .6 m"));
+        // The image's B and C, at heights of opposite signs, with 4 decimals:
+        // from 1/OA' - 1/OA = 1/f and the magnification OA'/OA.
+        const BenchState& s = f->state();
+        const double O = s.positionlentille[1], xA = s.abscisseA;
+        const double xImage = O + 1 / (1 / s.focale[1] + 1 / (xA - O));
+        const double yB = s.tailleAB * (xImage - O) / (xA - O);
+        QVERIFY(roundedText(yB, 4) != roundedText(yB, 5)); // a height the decimals change
+        QCOMPARE(nameOf(f.label(QStringLiteral("Bimagelabel(1)"))),
+                 QStringLiteral("Image B1 : y = %1 m").arg(roundedText(yB, 4).trimmed()));
+        QCOMPARE(nameOf(f.label(QStringLiteral("Cimagelabel(1)"))),
+                 QStringLiteral("Image C1 : y = %1 m").arg(roundedText(-yB, 4).trimmed()));
     }
 
     // A click on a letter takes no focus (it drags or measures as before); a

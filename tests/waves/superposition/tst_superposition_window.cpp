@@ -270,6 +270,25 @@ private slots:
         checkAtRest(f, 80, 2);
     }
 
+    // A new number of marks while the first vibrator shakes the string's
+    // start: every mark, the first one too, is laid at rest with the new
+    // spacing until the next tick.
+    void marksChangedWhileRunning()
+    {
+        Fixture f;
+        f.release("Sliderépaisseur", 10);
+        f.button(1)->click();
+        f.ticks(3);
+        QVERIFY(std::fabs(f.mark(0)->p1.y() - (f.yc() - 5)) > 0.5); // the first mark is moving
+        f.release("Slidermarque", 30);
+        for (int i = 0; i < 30; ++i) {
+            const double X = f.x0() + f.s() * i * 5.0 / 29;
+            QVERIFY2(std::fabs(f.mark(i)->p1.x() - X) < 1e-9, qPrintable(QString::number(i)));
+            QVERIFY2(std::fabs(f.mark(i)->p1.y() - (f.yc() - 5)) < 1e-9, qPrintable(QString::number(i)));
+            QVERIFY2(std::fabs(f.mark(i)->p2.y() - (f.yc() + 5)) < 1e-9, qPrintable(QString::number(i)));
+        }
+    }
+
     void slidersAreReadOnRelease()
     {
         Fixture f;
