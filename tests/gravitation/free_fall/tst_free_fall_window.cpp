@@ -82,6 +82,14 @@ private slots:
         QCOMPARE(f.fire()->palette().color(QPalette::Button), kRed);
         QVERIFY(f.fire()->font().bold());
         QVERIFY(f.fire()->font().pointSizeF() > 1.4 * f.button("Command1")->font().pointSizeF());
+        // The arrow's and the gravity's buttons: bold, 9.75 points where the
+        // captions above them have 12.
+        const double label = f.find<QLabel>(QStringLiteral("Label4"))->font().pointSizeF();
+        for (const char* name : {"Command1", "Command2", "Commandavecsans"}) {
+            const QFont font = f.button(name)->font();
+            QVERIFY2(font.bold(), name);
+            QVERIFY2(std::abs(font.pointSizeF() / label - 9.75 / 12) < 0.02, name);
+        }
     }
 
     // The star twinkles white, then blue, at (580, 365), in the surface's
