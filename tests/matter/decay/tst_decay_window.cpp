@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include "shell/forms/design_form.h"
 #include <cmath>
 
 #include "matter/decay/decay_window.h"
@@ -83,6 +85,35 @@ private slots:
         f.startButton()->click();
         QCOMPARE(f.startButton()->text(), QStringLiteral("démarrer"));
         QVERIFY(!f.timer()->isEnabled());
+    }
+
+    // The rules that frame the settings' band and part the curve from the
+    // nuclei, where the design has them (twips, to a screen pixel).
+    void rules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRectF>("twips");
+        QTest::newRow("top") << "Line1(1)" << QRectF(0, 0, 15120, 15);
+        QTest::newRow("under the settings") << "Line1(0)" << QRectF(0, 720, 15120, 15);
+        QTest::newRow("across") << "Line2" << QRectF(120, 7200, 6960, 15);
+        QTest::newRow("down") << "Line3" << QRectF(7080, 7200, 15, 3480);
+    }
+    void rules()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRectF, twips);
+        Fixture f;
+        f.window().show();
+        auto* rule = f.window().findChild<RuleLine*>(name);
+        QVERIFY(rule && rule->isVisible());
+        // Twips to the form's pixels: 15 twips a pixel at design size.
+        const DesignForm* form = f.window().form();
+        const double k = form->scale() / 15;
+        const QRectF expected(form->designOrigin() + twips.topLeft() * k, twips.size() * k);
+        const QRect g = rule->geometry();
+        QVERIFY2(std::abs(g.left() - expected.left()) <= 1 && std::abs(g.top() - expected.top()) <= 1 &&
+                     std::abs(g.right() + 1 - expected.right()) <= 1 && std::abs(g.bottom() + 1 - expected.bottom()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
     }
 
     void messages_data()

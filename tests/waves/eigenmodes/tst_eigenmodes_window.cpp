@@ -388,6 +388,10 @@ private slots:
             QCOMPARE(l->text(), QString::fromUtf8(names[size_t(i)]));
             QVERIFY(l->font().bold());
         }
+        // The switch's two faces take turns in one place: it does not jump when pressed.
+        f->show();
+        QCOMPARE(f.find<PictureControl>(QStringLiteral("onoff(1)"))->geometry(),
+                 f.find<PictureControl>(QStringLiteral("onoff(0)"))->geometry());
         for (int n = 1; n <= 6; ++n) {
             QCOMPARE(f.screen(n).backgroundColor(), QColor(Qt::white));
             QCOMPARE(f.screen(n).drawWidth(), 3);

@@ -339,7 +339,13 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(heard));
         QVERIFY2(std::abs(m.captured(1).toDouble() - to * w.spacing()) <= 0.005, qPrintable(heard));
         const QRectF tagRect(redTag->position(), redTag->designSize());
-        QVERIFY(ring->rect.contains(tagRect) && ring->rect != tagRect);
+        // 3 screen pixels round the tag on every side, across and down alike
+        // (the view's units differ across and down).
+        const QRectF ringShown(view->toLogical(ring->rect.topLeft()), view->toLogical(ring->rect.bottomRight()));
+        const QRectF tagShown(view->toLogical(tagRect.topLeft()), view->toLogical(tagRect.bottomRight()));
+        for (const double d : {tagShown.left() - ringShown.left(), tagShown.top() - ringShown.top(),
+                               ringShown.right() - tagShown.right(), ringShown.bottom() - tagShown.bottom()})
+            QVERIFY2(std::abs(d - 3) < 1e-6, qPrintable(QString::number(d)));
         // The ring goes with the focus.
         f.check(4)->setFocus(Qt::TabFocusReason);
         QVERIFY(!ring->visible);
