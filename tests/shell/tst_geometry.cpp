@@ -2,7 +2,7 @@
 // activity in each state it demonstrates, the windows they open, the help
 // windows) at a small window and at a 4K one: every visible control lies
 // inside its window's client area and inside the form or frame that holds
-// it; the buttons the design centres are shown centred.
+// it, with a width and a height; the buttons the design centres are shown centred.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +64,10 @@ void checkWindow(QWidget* window, QSize size, QStringList& faults)
         if (!holder)
             continue;
         const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
+        // A control laid out to no width or no height is not seen at all; a
+        // shape's size may show a value, none at 0 (a level, an amplitude).
+        if ((w->width() <= 0 || w->height() <= 0) && !w->inherits("soravel::ShapeControl"))
+            faults << named(w) + QStringLiteral(" shown empty, ") + rectText(inWindow);
         // A rule may run past the window's edge, cut there (the decay
         // window's lower-left frame is drawn down to 10680 twips of 10530);
         // it still starts inside.

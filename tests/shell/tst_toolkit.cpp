@@ -140,6 +140,19 @@ private slots:
         QVERIFY(shownButton.count(button->rect(), Qt::blue) > 10);
     }
 
+    // Edges are rounded, yet a rule of 15 twips keeps its pixel below the
+    // design size: here its edges, 60.54 and 61.44 px, round to one pixel.
+    void thinControlsKeepAPixel()
+    {
+        DesignForm form(QSizeF(3000, 1500));
+        auto* rule = new QWidget(&form);
+        form.place(rule, QRectF(1009, 300, 15, 900));
+        form.resize(180, 90); // 0.9 times the design
+        form.show();
+        QCOMPARE(form.scale(), 0.9);
+        QCOMPARE(rule->geometry(), QRect(61, 18, 1, 54));
+    }
+
     void designPlacement_data()
     {
         QTest::addColumn<QSize>("formSize");
