@@ -126,6 +126,13 @@ private slots:
 
     // Each species in its colour: both its bars, and the frame around its
     // curve's box, 4 px wide.
+    // The particles stand on white, whatever the system's colours.
+    void particlesOnWhite()
+    {
+        Fixture f;
+        QCOMPARE(f.find<Surface>(QStringLiteral("Tableau1"))->backgroundColor(), QColor(255, 255, 255));
+    }
+
     void speciesColours_data()
     {
         QTest::addColumn<int>("k");

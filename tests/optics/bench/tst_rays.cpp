@@ -102,6 +102,25 @@ private slots:
         QCOMPARE(dotted, 3);
     }
 
+    // The rays through the rim meet the lens at its radius exactly, and are
+    // prolonged back to the virtual image all the same.
+    void rimRaysProlongedToTheVirtualImage()
+    {
+        BenchState s = oneLens(-0.1);
+        s.boxes.check5 = true;
+        s.boxes.check14 = true;
+        const auto segs = traceRays(s, RayGroup::AB, W, H);
+        int dotted = 0;
+        for (const auto& seg : segs) {
+            if (!seg.dotted)
+                continue;
+            ++dotted;
+            QCOMPARE(seg.p1.x, px(s, 0));
+            QVERIFY(near(seg.p2, px(s, -0.2), py(s, 0.1)));
+        }
+        QCOMPARE(dotted, 2);
+    }
+
     void startAtTheLeftEdge()
     {
         BenchState s = oneLens();

@@ -50,6 +50,8 @@ class EigenmodesLessonTest : public QObject {
 private slots:
     void teachersModesComeBackInAFreshWindow_data();
     void teachersModesComeBackInAFreshWindow();
+    void cursorFromHalfAnEntry_data();
+    void cursorFromHalfAnEntry();
     void refusedLessonChangesNothing_data();
     void refusedLessonChangesNothing();
 };
@@ -107,6 +109,35 @@ void EigenmodesLessonTest::teachersModesComeBackInAFreshWindow()
     QCOMPARE(control<QWidget>(fresh.get(), QStringLiteral("masque"))->isHidden(), true);
     // Nothing was asked of the teacher's dialogs while the lesson was applied.
     QCOMPARE(script.asked.size(), size_t(1));
+}
+
+// A file edited by hand may name the cursor's screen or its abscissa alone:
+// the other is the window's own (screen 1 when it has no cursor yet).
+void EigenmodesLessonTest::cursorFromHalfAnEntry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<double>("at");
+    QTest::addRow("the abscissa alone") << QStringLiteral("position") << QStringLiteral("0.3") << 1 << 0.3;
+    QTest::addRow("the screen alone") << QStringLiteral("écran") << QStringLiteral("4") << 4 << -1.0;
+}
+
+void EigenmodesLessonTest::cursorFromHalfAnEntry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(int, screen);
+    QFETCH(double, at);
+    auto teacher = freshWindow();
+    Lesson lesson = teacher->lesson();
+    lesson.state.clear();
+    test::set(lesson.state, name, value);
+    auto fresh = freshWindow();
+    const double before = fresh->state().positioncurseur;
+    QCOMPARE(fresh->applyLesson(lesson), QString());
+    QCOMPARE(fresh->state().ecrancurseur, screen);
+    QCOMPARE(fresh->state().positioncurseur, at < 0 ? before : at);
 }
 
 void EigenmodesLessonTest::refusedLessonChangesNothing_data()
