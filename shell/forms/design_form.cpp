@@ -10,6 +10,19 @@
 
 namespace soravel {
 
+namespace {
+
+// `w` painted in `colour` behind its children.
+void fillBehind(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
 double designFontFactor(const QWidget* widget)
 {
     const int dpi = widget ? widget->logicalDpiY() : 96;
@@ -89,7 +102,11 @@ void DesignLayout::applyTo(Item& item) const
     const int right = int(std::lround(m_origin.x() + item.twips.right() * k));
     const int bottom = int(std::lround(m_origin.y() + item.twips.bottom() * k));
     SuiteStyle::setScaleOf(item.widget, m_scale);
-    item.widget->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    // A control the design gives a size keeps a pixel of it at any scale: a
+    // rule of 15 twips must not round away below the design size.
+    const int width = std::max(item.twips.width() > 0 ? 1 : 0, right - left);
+    const int height = std::max(item.twips.height() > 0 ? 1 : 0, bottom - top);
+    item.widget->setGeometry(left, top, width, height);
     if (item.fontPt > 0)
         fitFont(item.widget, std::max(1.0, item.fontPt * m_scale * designFontFactor(item.widget)));
     if (auto* nested = dynamic_cast<DesignContainer*>(item.widget.data()))
@@ -124,13 +141,7 @@ void DesignForm::setDesignTwips(QSizeF twips)
     relayout();
 }
 
-void DesignForm::setBackground(const QColor& colour)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
-    setAutoFillBackground(true);
-}
+void DesignForm::setBackground(const QColor& colour) { fillBehind(this, colour); }
 
 void DesignForm::relayout()
 {
@@ -203,13 +214,7 @@ bool Frame::event(QEvent* event)
     return QGroupBox::event(event);
 }
 
-void Frame::setBackground(const QColor& colour)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
-    setAutoFillBackground(true);
-}
+void Frame::setBackground(const QColor& colour) { fillBehind(this, colour); }
 
 RuleLine::RuleLine(Qt::Orientation orientation, QColor colour, QWidget* parent)
     : QWidget(parent), m_orientation(orientation), m_colour(colour)
