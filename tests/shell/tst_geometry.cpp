@@ -4,6 +4,9 @@
 // inside its window's client area and inside the form or frame that holds
 // it, with a width and a height; the buttons the design centres are shown centred.
 #include <QApplication>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -79,6 +82,22 @@ void checkWindow(QWidget* window, QSize size, QStringList& faults)
             faults << named(w) + QStringLiteral(" at ") + rectText(w->geometry()) + QStringLiteral(" outside its frame ") +
                     named(holder) + QLatin1Char(' ') + rectText(holder->rect());
     }
+    // Controls a user acts on never lie over one another (a box over a bar
+    // hides one and takes the other's clicks), a pixel of rounding aside.
+    QList<QWidget*> acted;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->isVisibleTo(window) && holderOf(w) &&
+            (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w) ||
+             qobject_cast<QComboBox*>(w)))
+            acted << w;
+    for (qsizetype i = 0; i < acted.size(); ++i)
+        for (qsizetype j = i + 1; j < acted.size(); ++j) {
+            const QRect a(acted[i]->mapTo(window, QPoint(0, 0)), acted[i]->size());
+            const QRect b(acted[j]->mapTo(window, QPoint(0, 0)), acted[j]->size());
+            if (a.adjusted(1, 1, -1, -1).intersects(b.adjusted(1, 1, -1, -1)))
+                faults << named(acted[i]) + QStringLiteral(" over ") + named(acted[j]) + QLatin1Char(' ') + rectText(a) +
+                        QLatin1Char(' ') + rectText(b);
+        }
     // The buttons the design centres across the window: on the form's middle,
     // within a design pixel of the layout's scale and a pixel of rounding.
     const double s = form->scale();
