@@ -57,7 +57,8 @@ private slots:
         QByteArray crlf = kGood;
         crlf.replace("\n", "\r\n");
         QByteArray bom = "\xEF\xBB\xBF# prepared at home\n" + kGood;
-        for (const QByteArray& bytes : {crlf, bom}) {
+        QByteArray bomFirst = "\xEF\xBB\xBF" + kGood; // the mark right before the header
+        for (const QByteArray& bytes : {crlf, bom, bomFirst}) {
             const LessonReading r = readLesson(bytes);
             QVERIFY2(r.lesson, qPrintable(r.error));
             QCOMPARE(r.lesson->activity, QStringLiteral("piston"));

@@ -233,6 +233,27 @@ private slots:
     // A label stands where the scale puts it, its caption's ink within it and
     // as tall as its design size at the layout's scale; a hidden one shows
     // nothing.
+    // Text drawn on the surface (an axis's graduation) shows its ink right
+    // and below where it is written, in the design font's size scaled.
+    void drawnText_data() { addScaleRows(); }
+    void drawnText()
+    {
+        QFETCH(double, scale);
+        ScaledSurface f(scale);
+        Surface& s = *f.surface;
+        s.setBackgroundColor(kPaper);
+        s.cls();
+        metres(s);
+        s.text(unitsOf({60, 30}).x(), unitsOf({60, 30}).y(), QStringLiteral("MM"), Qt::black, s.font());
+        const Shown shown(s);
+        const QPointF at = shownAtLogical(s, {60, 30});
+        const QRect ink = shown.ink(QRect(s.contentArea().toRect()));
+        QVERIFY(!ink.isNull());
+        QVERIFY2(ink.left() >= at.x() - 1 && ink.left() <= at.x() + 3 * scale && ink.top() >= at.y() - 1 &&
+                     ink.top() <= at.y() + 8 * scale,
+                 qPrintable(QStringLiteral("ink %1,%2 text at %3,%4").arg(ink.x()).arg(ink.y()).arg(at.x()).arg(at.y())));
+    }
+
     void labels_data() { addScaleRows(); }
     void labels()
     {
