@@ -254,6 +254,44 @@ private slots:
                  qPrintable(QStringLiteral("ink %1,%2 text at %3,%4").arg(ink.x()).arg(ink.y()).arg(at.x()).arg(at.y())));
     }
 
+    // A label of a fixed size in the scale (4 by 2 units) stands on that
+    // rectangle: 40 by 20 logical pixels from where it is placed, scaled.
+    void fixedSizeLabel_data() { addScaleRows(); }
+    void fixedSizeLabel()
+    {
+        QFETCH(double, scale);
+        ScaledSurface f(scale);
+        Surface& s = *f.surface;
+        metres(s);
+        SceneLabel* label = s.addLabel(QStringLiteral("x"));
+        label->setFixedScaleSize(QSizeF(4, 2));
+        label->moveTo(unitsOf({60, 30}));
+        const QPointF from = shownAtLogical(s, {60, 30}), to = shownAtLogical(s, {100, 50});
+        const QRect g = label->geometry();
+        QVERIFY2(std::abs(g.left() - from.x()) <= 1 && std::abs(g.top() - from.y()) <= 1 &&
+                     std::abs(g.width() - (to.x() - from.x())) <= 1 && std::abs(g.height() - (to.y() - from.y())) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+    }
+
+    // A point of the scale finds the label standing there, at any scale,
+    // and none where there is none or only the one set aside.
+    void labelUnderAPoint_data() { addScaleRows(); }
+    void labelUnderAPoint()
+    {
+        QFETCH(double, scale);
+        ScaledSurface f(scale);
+        Surface& s = *f.surface;
+        metres(s);
+        SceneLabel* a = s.addLabel(QStringLiteral("A"));
+        a->moveTo(unitsOf({60, 30}));
+        SceneLabel* b = s.addLabel(QStringLiteral("B"));
+        b->moveTo(unitsOf({140, 60}));
+        QCOMPARE(s.labelAt(unitsOf({62, 33})), a);
+        QCOMPARE(s.labelAt(unitsOf({142, 63})), b);
+        QCOMPARE(s.labelAt(unitsOf({100, 80})), nullptr);
+        QCOMPARE(s.labelAt(unitsOf({62, 33}), a), nullptr);
+    }
+
     void labels_data() { addScaleRows(); }
     void labels()
     {
