@@ -112,6 +112,9 @@ private slots:
         Fixture f(scale);
         Surface& s = *f.surface;
         s.setUserScale(-1, 0.2, 2, -0.4);
+        QPalette distinct = s.palette(); // a window colour apart from the menu bar's
+        distinct.setColor(QPalette::Window, QColor(250, 250, 210));
+        s.setPalette(distinct);
         auto* r = new Readout(&s, QStringLiteral("curseur"));
         const QPointF metres(-1 + pointer.x() * 2 / 997, 0.2 - pointer.y() * 0.4 / 341);
         r->showAt(QStringLiteral(" x = -.25 m    y =  .01 m"), metres.x(), metres.y());
@@ -133,6 +136,9 @@ private slots:
                                                            .arg(box.height()).arg(px.x()).arg(px.y())));
         QVERIFY(std::abs(vertical) <= 1);
         QVERIFY(!QRectF(box).adjusted(1, 1, -1, -1).contains(px)); // the point read stays in sight
+        // On the menu bar's colour, not the surface's white: grabbed beside the caption's start.
+        const QImage shown = r->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() / 2), s.palette().color(QPalette::Button));
         QVERIFY(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(box)));
     }
 };
