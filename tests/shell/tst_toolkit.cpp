@@ -109,11 +109,14 @@ private slots:
     // A frame given a face shows it inside, behind its controls.
     void frameShowsItsFace()
     {
-        Frame frame(QStringLiteral("Choix"));
-        frame.setBackground(QColor(128, 255, 128));
-        frame.resize(160, 90);
-        frame.show();
-        const QImage shown = frame.grab().toImage();
+        // Inside a window, as in the suite: a window fills itself, a child only when asked.
+        QWidget window;
+        window.resize(200, 120);
+        auto* frame = new Frame(QStringLiteral("Choix"), &window);
+        frame->setBackground(QColor(128, 255, 128));
+        frame->setGeometry(10, 10, 160, 90);
+        window.show();
+        const QImage shown = window.grab(frame->geometry()).toImage();
         // The style shades a frame's inside a little.
         QVERIFY(test::sameColour(shown.pixelColor(80, 60), QColor(128, 255, 128), 8));
         QVERIFY(test::sameColour(shown.pixelColor(150, 80), QColor(128, 255, 128), 8));
