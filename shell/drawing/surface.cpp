@@ -237,21 +237,17 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
 {
     // Only the dots that reach the image are kept (and recorded), in logical pixels.
     const size_t start = m_kept.pointCount();
-    const int side = std::max(1, int(std::lround(m_drawWidth * m_renderScale)));
-    const double hs = (m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0) * m_renderScale;
-    const int iw = m_image.width();
-    const int ih = m_image.height();
+    const DotSquare dot = dotSquare();
     // The scale's factors once per batch: a division per dot doubled the cost of a big batch.
     const double kx = m_w / m_sw;
     const double ky = m_h / m_sh;
     for (size_t i = 0; i < count; ++i) {
         const QPointF logical((toSingle(pts[i].x()) - m_left) * kx, (toSingle(pts[i].y()) - m_top) * ky);
-        const double fx = logical.x() * m_renderScale - hs;
-        const double fy = logical.y() * m_renderScale - hs;
-        if (fx > -side && fy > -side && fx < iw && fy < ih)
+        const QPointF c = dot.corner(logical);
+        if (dot.reaches(c))
             m_kept.appendPoint(logical);
         else
-            refusedAsNaN(fx + fy);
+            refusedAsNaN(c.x() + c.y());
     }
     const size_t kept = m_kept.pointCount() - start;
     paintDots(m_kept.pointData() + start, kept, colour);

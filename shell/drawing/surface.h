@@ -201,6 +201,19 @@ private:
     void paintPolyline(const QPointF* logical, size_t count, const QColor& colour);
     void paintText(QPointF a, const QString& str, const QColor& colour, const QFont& designFont);
     void paintDots(const QPointF* logical, size_t count, const QColor& colour);
+    // A dot's square on the backing image at the draw width: `side` physical
+    // pixels, its top-left corner `half` physical pixels up and left of the
+    // point (a dot one logical pixel wide starts at its point). The dots kept
+    // are exactly those that paint.
+    struct DotSquare {
+        int side;
+        double half;
+        double scale;
+        int iw, ih;
+        QPointF corner(QPointF logical) const { return {logical.x() * scale - half, logical.y() * scale - half}; }
+        bool reaches(QPointF c) const { return c.x() > -side && c.y() > -side && c.x() < iw && c.y() < ih; }
+    };
+    DotSquare dotSquare() const;
 
     QPainter& painter(const QColor& pen, bool filled, const QColor& fill);
     void endPainting() const;

@@ -222,6 +222,15 @@ void Surface::paintText(QPointF a, const QString& str, const QColor& colour, con
     cleanSimdState();
 }
 
+Surface::DotSquare Surface::dotSquare() const
+{
+    return {.side = std::max(1, int(std::lround(m_drawWidth * m_renderScale))),
+            .half = (m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0) * m_renderScale,
+            .scale = m_renderScale,
+            .iw = m_image.width(),
+            .ih = m_image.height()};
+}
+
 void Surface::paintDots(const QPointF* logical, size_t count, const QColor& colour)
 {
     // Dots are written straight into the backing image: a square as wide as
@@ -230,22 +239,17 @@ void Surface::paintDots(const QPointF* logical, size_t count, const QColor& colo
     endPainting();
     const QRgb rgb = colour.rgb() & 0x00ffffff;
     const bool xorMode = m_mode == DrawMode::Xor;
-    const int side = std::max(1, int(std::lround(m_drawWidth * m_renderScale)));
-    const double half = m_drawWidth > 1 ? m_drawWidth / 2.0 : 0.0;
-    const int iw = m_image.width();
-    const int ih = m_image.height();
+    const DotSquare dot = dotSquare();
     const int stride = int(m_image.bytesPerLine() / 4);
     auto* bits = reinterpret_cast<QRgb*>(m_image.bits());
-    const double hs = half * m_renderScale;
     for (size_t i = 0; i < count; ++i) {
-        const double fx = logical[i].x() * m_renderScale - hs;
-        const double fy = logical[i].y() * m_renderScale - hs;
-        if (!(fx > -side && fy > -side && fx < iw && fy < ih))
+        const QPointF c = dot.corner(logical[i]);
+        if (!dot.reaches(c))
             continue;
-        const int x0 = std::max(0, int(std::floor(fx)));
-        const int y0 = std::max(0, int(std::floor(fy)));
-        const int x1 = std::min(iw, int(std::floor(fx)) + side);
-        const int y1 = std::min(ih, int(std::floor(fy)) + side);
+        const int x0 = std::max(0, int(std::floor(c.x())));
+        const int y0 = std::max(0, int(std::floor(c.y())));
+        const int x1 = std::min(dot.iw, int(std::floor(c.x())) + dot.side);
+        const int y1 = std::min(dot.ih, int(std::floor(c.y())) + dot.side);
         for (int y = y0; y < y1; ++y) {
             QRgb* row = bits + size_t(y) * stride;
             if (xorMode)

@@ -299,20 +299,43 @@ private slots:
         QCOMPARE(s.operations().back().kind, SurfaceOp::Clear);
     }
 
+    // A dot is a square of the draw width, scaled; a wide one is centred on
+    // its point, a one-pixel dot starts at it.
+    void pointsAreAsWideAsTheDrawWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("square"); // physical pixels at 2x, for a dot at (100, 100)
+        QTest::newRow("1") << 1 << QRect(200, 200, 2, 2);
+        QTest::newRow("2") << 2 << QRect(198, 198, 4, 4);
+        QTest::newRow("3") << 3 << QRect(197, 197, 6, 6);
+    }
     void pointsAreAsWideAsTheDrawWidth()
     {
+        QFETCH(int, width);
+        QFETCH(QRect, square);
         Fixture f(2.0);
         Surface& s = *f.surface;
         s.cls();
-        s.setDrawWidth(3);
+        s.setDrawWidth(width);
         s.pset(100, 100, QColor(255, 0, 0));
-        // 3 logical pixels at 2x: 6 physical pixels centred on the point.
-        int red = 0;
+        QRect red;
         const QImage& img = s.image();
-        for (int y = 190; y < 210; ++y)
-            for (int x = 190; x < 210; ++x)
-                red += QColor(img.pixel(x, y)) == QColor(255, 0, 0);
-        QCOMPARE(red, 36);
+        for (int y = 180; y < 220; ++y)
+            for (int x = 180; x < 220; ++x)
+                if (QColor(img.pixel(x, y)) == QColor(255, 0, 0))
+                    red |= QRect(x, y, 1, 1);
+        QCOMPARE(red, square);
+        // A dot whose square reaches the image's last column and row by a
+        // part is drawn there and kept; one wholly past them is not.
+        s.setRecording(true);
+        const double half = width > 1 ? width / 2.0 : 0.0; // logical
+        const QPointF last(s.logicalWidth() + half - 0.25, s.logicalHeight() + half - 0.25);
+        s.pset(last.x(), last.y(), QColor(0, 0, 255));
+        QCOMPARE(QColor(img.pixel(img.width() - 1, img.height() - 1)), QColor(0, 0, 255));
+        QCOMPARE(s.operations().back().kind, SurfaceOp::Points);
+        const auto before = s.operations().size();
+        s.pset(last.x() + 0.5, last.y() + 0.5, QColor(0, 0, 255));
+        QCOMPARE(s.operations().size(), before);
         // Points outside the surface, or not finite, are dropped without harm.
         s.points(std::vector<QPointF>{{-50, -50}, {1e9, 5}, {std::nan(""), 3}}, Qt::red);
     }
