@@ -77,15 +77,20 @@ void SuiteWindow::resizeEvent(QResizeEvent* event)
     // Its scale is taken from the whole window, so that the menu's own height
     // does not feed back into it.
     const QSizeF design = m_form->designTwips() / kTwipsPerPixel;
-    const double s = std::max(1.0, std::min(width() / design.width(), height() / design.height()));
+    scaleMenuBar(std::min(width() / design.width(), height() / design.height()));
+    QMainWindow::resizeEvent(event);
+}
+
+void SuiteWindow::scaleMenuBar(double scale)
+{
     QFont f = QApplication::font();
-    f.setPointSizeF(f.pointSizeF() * std::floor(s * 4) / 4); // quarter steps: no churn on small changes
+    // Quarter steps: no churn on small changes; never below the design.
+    f.setPointSizeF(f.pointSizeF() * std::floor(std::max(1.0, scale) * 4) / 4);
     if (menuBar()->font() != f) {
         menuBar()->setFont(f);
         for (QMenu* m : menuBar()->findChildren<QMenu*>())
             m->setFont(f);
     }
-    QMainWindow::resizeEvent(event);
 }
 
 void SuiteWindow::requestPaint()
@@ -111,6 +116,9 @@ void SuiteWindow::showOverOpener()
         const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
         const double s = std::max(1.0, std::min(avail.width() / 1024.0, avail.height() / 768.0));
         const QSizeF design = m_form->designTwips() / kTwipsPerPixel * s;
+        // The menu bar measured at the font it will have, so that the form
+        // gets the whole scaled design.
+        scaleMenuBar(s);
         const int menu = menuBar() && !menuBar()->actions().isEmpty() ? menuBar()->sizeHint().height() : 0;
         resize(design.toSize() + QSize(0, menu));
         if (m_centred)

@@ -85,6 +85,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The menu bar's font at `scale` times the design (quarter steps).
+    void scaleMenuBar(double scale);
     DesignForm* m_form;
     QPointer<QPushButton> m_defaultButton;
     QPointer<SuiteWindow> m_opener;
