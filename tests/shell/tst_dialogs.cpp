@@ -1,0 +1,140 @@
+// The suite's own message and input boxes, answered from the keyboard and the
+// mouse as a pupil would: French captions, the first button by default,
+// Escape for the way out.
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/dialogs/dialogs.h"
+
+using namespace soravel;
+
+Q_DECLARE_METATYPE(soravel::Buttons)
+Q_DECLARE_METATYPE(soravel::Answer)
+
+namespace {
+
+// Runs `act` on the modal box as soon as it shows.
+void whenShown(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        act(box);
+    });
+}
+
+QStringList captions(QWidget* box)
+{
+    QStringList out;
+    for (QPushButton* b : box->findChildren<QPushButton*>())
+        if (b->isVisible())
+            out << b->text();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    // "" as the key presses Enter; a caption clicks that button.
+    void messageAnswers_data()
+    {
+        QTest::addColumn<Buttons>("buttons");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Answer>("answer");
+        const QStringList ok{QStringLiteral("OK")};
+        const QStringList okCancel{QStringLiteral("Annuler"), QStringLiteral("OK")};
+        const QStringList yesNoCancel{QStringLiteral("Annuler"), QStringLiteral("Non"), QStringLiteral("Oui")};
+        const QStringList yesNo{QStringLiteral("Non"), QStringLiteral("Oui")};
+        QTest::newRow("OK, Enter") << Buttons::Ok << ok << QString() << Answer::Ok;
+        QTest::newRow("OK, Escape") << Buttons::Ok << ok << QStringLiteral("Escape") << Answer::Ok;
+        QTest::newRow("OK Annuler, Enter") << Buttons::OkCancel << okCancel << QString() << Answer::Ok;
+        QTest::newRow("OK Annuler, Escape") << Buttons::OkCancel << okCancel << QStringLiteral("Escape") << Answer::Cancel;
+        QTest::newRow("Oui Non Annuler, Enter") << Buttons::YesNoCancel << yesNoCancel << QString() << Answer::Yes;
+        QTest::newRow("Oui Non Annuler, Non") << Buttons::YesNoCancel << yesNoCancel << QStringLiteral("Non") << Answer::No;
+        QTest::newRow("Oui Non Annuler, Escape") << Buttons::YesNoCancel << yesNoCancel << QStringLiteral("Escape")
+                                                 << Answer::Cancel;
+        QTest::newRow("Oui Non, Escape") << Buttons::YesNo << yesNo << QStringLiteral("Escape") << Answer::No;
+        QTest::newRow("Oui Non, Oui") << Buttons::YesNo << yesNo << QStringLiteral("Oui") << Answer::Yes;
+    }
+    void messageAnswers()
+    {
+        QFETCH(Buttons, buttons);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, key);
+        QFETCH(Answer, answer);
+        QWidget window;
+        window.show();
+        QStringList seen;
+        QString title, text;
+        whenShown([&](QWidget* box) {
+            seen = captions(box);
+            title = box->windowTitle();
+            text = static_cast<QMessageBox*>(box)->text();
+            if (key.isEmpty())
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (key == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (b->text() == key)
+                        b->click();
+        });
+        QtDialogs real;
+        QCOMPARE(real.message(&window, QStringLiteral("Enregistrer ?"), buttons, QStringLiteral("Banc")), answer);
+        QCOMPARE(seen, shown);
+        QCOMPARE(title, QStringLiteral("Banc"));
+        QCOMPARE(text, QStringLiteral("Enregistrer ?"));
+    }
+
+    // What was typed, or nothing when the pupil gives up.
+    void inputAnswers_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Enter") << QString() << QStringLiteral("2,5 cm");
+        QTest::newRow("OK") << QStringLiteral("OK") << QStringLiteral("2,5 cm");
+        QTest::newRow("Annuler") << QStringLiteral("Annuler") << QString();
+        QTest::newRow("Escape") << QStringLiteral("Escape") << QString();
+    }
+    void inputAnswers()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, answer);
+        QWidget window;
+        window.show();
+        QStringList seen;
+        QString shownFirst;
+        whenShown([&](QWidget* box) {
+            seen = captions(box);
+            QLineEdit* edit = box->findChild<QLineEdit*>();
+            QVERIFY(edit);
+            shownFirst = edit->text();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("2,5 cm"));
+            if (key.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Return);
+            else if (key == QLatin1String("Escape"))
+                QTest::keyClick(edit, Qt::Key_Escape);
+            else
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (b->text() == key)
+                        b->click();
+        });
+        QtDialogs real;
+        QCOMPARE(real.inputWithDefault(&window, QStringLiteral("Distance ?"), QStringLiteral("1")), answer);
+        QCOMPARE(seen, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
+        QCOMPARE(shownFirst, QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
