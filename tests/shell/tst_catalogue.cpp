@@ -89,6 +89,9 @@ private slots:
         auto* level = home.findChild<QLabel*>(QStringLiteral("Label11(1)"));
         QVERIFY(level);
         QCOMPARE(level->text(), QStringLiteral("(Première et Terminale S)"));
+        // Heard with the activity it is meant for.
+        QCOMPARE(QAccessible::queryAccessibleInterface(level)->text(QAccessible::Description),
+                 QStringLiteral("Simulation d'un banc d'optique"));
         // Design places at the design scale.
         home.form()->resize(1016, 702);
         QCOMPARE(home.entryLabel(QStringLiteral("Label3"))->pos(), QPoint(520, 232));
@@ -98,6 +101,16 @@ private slots:
         for (auto* l : home.entryLabels())
             custom += l->testAttribute(Qt::WA_SetCursor);
         QCOMPARE(custom, 10);
+        // The suite's pointer: a finger drawn at 32 pixels, its tip the hot spot.
+        const QCursor finger = home.entryLabel(QStringLiteral("Label3"))->cursor();
+        QCOMPARE(finger.hotSpot(), QPoint(9, 1));
+        const QImage drawn = finger.pixmap().toImage();
+        QCOMPARE(drawn.size(), QSize(32, 32));
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                opaque += qAlpha(drawn.pixel(x, y)) == 255;
+        QVERIFY2(opaque > 100 && opaque < 32 * 32 / 2, qPrintable(QString::number(opaque)));
         QVERIFY(!home.entryLabel(QStringLiteral("Label13"))->testAttribute(Qt::WA_SetCursor));
     }
 

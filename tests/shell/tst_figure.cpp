@@ -1,6 +1,8 @@
 // Figures: a surface's drawing drawn again at any size (image and SVG) from
 // what it kept, and the copy and export entries with their boxes and files.
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -72,6 +74,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("bench table at the default width") << QSizeF(15015, 5175) << 2400 << QSize(2400, 821);
         QTest::newRow("a tall curve") << QSizeF(7695, 7935) << 1000 << QSize(1000, 1031);
+        QTest::newRow("the narrowest: a pixel, never flatter") << QSizeF(15015, 5175) << 1 << QSize(1, 1);
+        QTest::newRow("no width asked: a pixel") << QSizeF(15015, 5175) << 0 << QSize(1, 1);
     }
     void sizeKeepsTheSurfaceProportions()
     {
@@ -262,9 +266,23 @@ private slots:
         label->moveTo({20, 10});
         SceneLabel* hidden = s.addLabel(QStringLiteral("caché"));
         hidden->hide();
+        // A boxed label in the lower half: its box in its text colour.
+        SceneLabel* boxed = s.addLabel(QStringLiteral("F'"));
+        boxed->setFrameShape(QFrame::Box);
+        QPalette red = boxed->palette();
+        red.setColor(boxed->foregroundRole(), kRed);
+        boxed->setPalette(red);
+        boxed->moveTo({20, 60});
         const QImage image = FigureRenderer(s).image(2000);
         QCOMPARE(at(image, {160, 70}, 10), kGreen);
         QCOMPARE(at(image, {100, 90}, 10), kBlue);
+        // Where the screen shows the box, in the figure's pixels (10 a logical pixel).
+        const double k = s.contentArea().width() / 200;
+        const QRectF box(QRectF(boxed->geometry()).translated(-s.contentArea().topLeft()).topLeft() / k * 10,
+                         QSizeF(boxed->size()) / k * 10);
+        QCOMPARE(image.pixelColor(int(box.left()) + 1, int(box.center().y())), kRed);
+        QCOMPARE(image.pixelColor(int(box.center().x()), int(box.bottom()) - 1), kRed);
+        QCOMPARE(image.pixelColor(int(box.left()) - 2, int(box.center().y())), kPaper);
         // The caption's ink within the label's place, at the figure's size,
         // and none around it in the upper half.
         const QRectF place(QPointF(200, 100), label->designSize() * 10);
@@ -452,6 +470,19 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(pressed.size(), 2);
         QCOMPARE(released.size(), 2);
+        menu->hide();
+        // From the keys: Shift+F10 or the menu key opens it over the surface's
+        // middle; F10 alone is the menu bar's.
+        s.setFocus();
+        QTest::keyClick(&s, Qt::Key_F10);
+        QVERIFY(!menu->isVisible());
+        QTest::keyClick(&s, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), s.mapToGlobal(s.rect().center()));
+        menu->hide();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), s.mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(&s, &menuKey);
+        QVERIFY(menu->isVisible());
         menu->hide();
     }
 

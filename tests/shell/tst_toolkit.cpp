@@ -348,6 +348,13 @@ private slots:
         QCOMPARE(a->textInterface()->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
         QVERIFY(!editable.isReadOnly()); // enabled again: editable as before
         QVERIFY(byDesign.isReadOnly());  // read-only by design stays so
+        // Read-only though enabled: no client writes into it either.
+        QAccessibleInterface* r = QAccessible::queryAccessibleInterface(&byDesign);
+        QVERIFY(r->state().readOnly && !r->state().editable);
+        r->editableTextInterface()->insertText(0, QStringLiteral("abc"));
+        r->editableTextInterface()->replaceText(0, 1, QStringLiteral("abc"));
+        r->editableTextInterface()->deleteText(0, 2);
+        QCOMPARE(byDesign.text(), QStringLiteral(" 2"));
     }
 
     void listIsNamedByWhatItSets()
