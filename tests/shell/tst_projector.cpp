@@ -56,7 +56,11 @@ private slots:
         w.setOpensMaximised(false);
         w.setOpener(&opener);
         w.showOverOpener();
-        // The form gets the whole design at the scale, under the menu bar.
+        // Once laid out (the menu bar's new font takes effect through an
+        // event), the form has the whole design at the scale, under the menu bar.
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(w.centralWidget()->size(), QSize(int(1016 * scale), int(702 * scale)));
         QCOMPARE(w.height(), w.centralWidget()->height() + w.menuBar()->height());
         const QRect avail = where->availableGeometry();
