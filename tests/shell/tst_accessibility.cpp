@@ -270,6 +270,9 @@ private slots:
         QApplication::setActiveWindow(&home);
         for (size_t i = 0; i < home.entryLabels().size(); ++i) {
             SuiteWindow* w = home.openEntry(i);
+            // The first control has the focus as the window shows, before the
+            // system activates it.
+            QVERIFY2(w->focusWidget() && w->focusWidget() != w, qPrintable(w->objectName()));
             QApplication::setActiveWindow(w);
             QWidget* focused = QApplication::focusWidget();
             QVERIFY2(focused && focused->window() == w, qPrintable(w->objectName()));
