@@ -38,12 +38,25 @@ QStringList captions(QWidget* box)
     return out;
 }
 
+// Answers the box as a pupil would: "" presses Enter on `keys`, "Escape"
+// presses Escape there, a caption clicks that button.
+void reply(QWidget* box, QWidget* keys, const QString& how)
+{
+    if (how.isEmpty())
+        QTest::keyClick(keys, Qt::Key_Return);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(keys, Qt::Key_Escape);
+    else
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text() == how)
+                b->click();
+}
+
 } // namespace
 
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
-    // "" as the key presses Enter; a caption clicks that button.
     void messageAnswers_data()
     {
         QTest::addColumn<Buttons>("buttons");
@@ -79,14 +92,7 @@ private slots:
             seen = captions(box);
             title = box->windowTitle();
             text = static_cast<QMessageBox*>(box)->text();
-            if (key.isEmpty())
-                QTest::keyClick(box, Qt::Key_Return);
-            else if (key == QLatin1String("Escape"))
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                for (QPushButton* b : box->findChildren<QPushButton*>())
-                    if (b->text() == key)
-                        b->click();
+            reply(box, box, key);
         });
         QtDialogs real;
         QCOMPARE(real.message(&window, QStringLiteral("Enregistrer ?"), buttons, QStringLiteral("Banc")), answer);
@@ -120,14 +126,7 @@ private slots:
             shownFirst = edit->text();
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("2,5 cm"));
-            if (key.isEmpty())
-                QTest::keyClick(edit, Qt::Key_Return);
-            else if (key == QLatin1String("Escape"))
-                QTest::keyClick(edit, Qt::Key_Escape);
-            else
-                for (QPushButton* b : box->findChildren<QPushButton*>())
-                    if (b->text() == key)
-                        b->click();
+            reply(box, edit, key);
         });
         QtDialogs real;
         QCOMPARE(real.inputWithDefault(&window, QStringLiteral("Distance ?"), QStringLiteral("1")), answer);
