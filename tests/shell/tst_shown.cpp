@@ -43,6 +43,24 @@ void addScaleRows()
     QTest::newRow("twice") << 2.0;
 }
 
+// The surface of the row's scale (see addScaleRows), on paper when asked,
+// in metres when asked.
+struct RowSurface : ScaledSurface {
+    enum Ground { Bare, Paper };
+    enum Units { Pixels, Metres };
+    Surface& s;
+    explicit RowSurface(Ground ground, Units units)
+        : ScaledSurface(*static_cast<double*>(QTest::qData("scale", qMetaTypeId<double>()))), s(*surface)
+    {
+        if (ground == Paper) {
+            s.setBackgroundColor(kPaper);
+            s.cls();
+        }
+        if (units == Metres)
+            metres(s);
+    }
+};
+
 } // namespace
 
 class TestShown : public QObject {
@@ -101,11 +119,8 @@ private slots:
     {
         QFETCH(double, scale);
         QFETCH(int, width);
-        ScaledSurface f(scale);
-        Surface& s = *f.surface;
-        s.setBackgroundColor(kPaper);
-        s.cls();
-        metres(s);
+        RowSurface f(RowSurface::Paper, RowSurface::Metres);
+        Surface& s = f.s;
         // Centred on pixel centres, so that each edge falls between pixels.
         s.addLine({unitsOf({20, 50.5}), unitsOf({180, 50.5}), kRed, width, true});
         s.addLine({unitsOf({100.5, 10}), unitsOf({100.5, 90}), kBlue, width, true});
@@ -135,10 +150,8 @@ private slots:
     void drawnLineStyle()
     {
         QFETCH(double, scale);
-        ScaledSurface f(scale);
-        Surface& s = *f.surface;
-        s.setBackgroundColor(kPaper);
-        s.cls();
+        RowSurface f(RowSurface::Paper, RowSurface::Pixels);
+        Surface& s = f.s;
         s.setDrawWidth(2);
         s.line(20, 30, 180, 30, kRed);
         s.setDrawStyle(DrawStyle::Dotted);
@@ -188,11 +201,8 @@ private slots:
         QFETCH(int, border);
         QFETCH(bool, filled);
         QFETCH(bool, visible);
-        ScaledSurface f(scale);
-        Surface& s = *f.surface;
-        s.setBackgroundColor(kPaper);
-        s.cls();
-        metres(s);
+        RowSurface f(RowSurface::Paper, RowSurface::Metres);
+        Surface& s = f.s;
         // Logical (40, 20) to (120, 80), given bottom-left to top-right in the
         // scale (y up): the surface puts it upright.
         SceneShape shape;
@@ -239,11 +249,8 @@ private slots:
     void drawnText()
     {
         QFETCH(double, scale);
-        ScaledSurface f(scale);
-        Surface& s = *f.surface;
-        s.setBackgroundColor(kPaper);
-        s.cls();
-        metres(s);
+        RowSurface f(RowSurface::Paper, RowSurface::Metres);
+        Surface& s = f.s;
         s.text(unitsOf({60, 30}).x(), unitsOf({60, 30}).y(), QStringLiteral("MM"), Qt::black, s.font());
         const Shown shown(s);
         const QPointF at = shownAtLogical(s, {60, 30});
@@ -259,10 +266,8 @@ private slots:
     void fixedSizeLabel_data() { addScaleRows(); }
     void fixedSizeLabel()
     {
-        QFETCH(double, scale);
-        ScaledSurface f(scale);
-        Surface& s = *f.surface;
-        metres(s);
+        RowSurface f(RowSurface::Bare, RowSurface::Metres);
+        Surface& s = f.s;
         SceneLabel* label = s.addLabel(QStringLiteral("x"));
         label->setFixedScaleSize(QSizeF(4, 2));
         label->moveTo(unitsOf({60, 30}));
@@ -278,10 +283,8 @@ private slots:
     void labelUnderAPoint_data() { addScaleRows(); }
     void labelUnderAPoint()
     {
-        QFETCH(double, scale);
-        ScaledSurface f(scale);
-        Surface& s = *f.surface;
-        metres(s);
+        RowSurface f(RowSurface::Bare, RowSurface::Metres);
+        Surface& s = f.s;
         SceneLabel* a = s.addLabel(QStringLiteral("A"));
         a->moveTo(unitsOf({60, 30}));
         SceneLabel* b = s.addLabel(QStringLiteral("B"));
@@ -296,11 +299,8 @@ private slots:
     void labels()
     {
         QFETCH(double, scale);
-        ScaledSurface f(scale);
-        Surface& s = *f.surface;
-        s.setBackgroundColor(kPaper);
-        s.cls();
-        metres(s);
+        RowSurface f(RowSurface::Paper, RowSurface::Metres);
+        Surface& s = f.s;
         SceneLabel* label = s.addLabel(QStringLiteral("A'1"));
         label->moveTo(unitsOf({60, 30}));
         SceneLabel* hidden = s.addLabel(QStringLiteral("B'2"));
@@ -326,11 +326,8 @@ private slots:
     void readouts()
     {
         QFETCH(double, scale);
-        ScaledSurface f(scale);
-        Surface& s = *f.surface;
-        s.setBackgroundColor(kPaper);
-        s.cls();
-        metres(s);
+        RowSurface f(RowSurface::Paper, RowSurface::Metres);
+        Surface& s = f.s;
         auto* r = new Readout(&s, QStringLiteral("curseur"));
         const QColor box = r->palette().color(QPalette::Button);
         QVERIFY(!test::sameColour(box, kPaper));
