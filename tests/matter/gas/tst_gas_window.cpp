@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
-#include <array>
 #include <cmath>
 
 #include "matter/gas/gas_window.h"
@@ -193,23 +192,14 @@ private slots:
     void recordsEveryTick()
     {
         Fixture f;
-        std::vector<std::array<double, 3>> expected;
-        for (int v : {50, 50, 80, 80, 20}) {
-            f.setTemperature(v);
-            f.tick();
+        const QString difference = f.recordAfterTicks({50, 50, 80, 80, 20}, [&] {
             double sum = 0;
             for (int i = 0; i < 21; ++i)
                 sum += std::sqrt(std::pow(f->state().vxmolecule[size_t(i)], 2) +
                                  std::pow(double(f->state().vymolecule[size_t(i)]), 2));
-            expected.push_back({0.2 * double(expected.size() + 1), double(v), sum / 21});
-        }
-        const DataTable table = f->dataTable();
-        const DataSeries& record = table.series().at(0);
-        QCOMPARE(record.rowCount(), expected.size());
-        for (size_t r = 0; r < expected.size(); ++r)
-            for (size_t c = 0; c < 3; ++c)
-                QVERIFY2(std::abs(record.number(r, c) - expected[r][c]) < 1e-9,
-                         qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+            return sum / 21;
+        });
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The load reseeds the shared generator from the clock: the same second

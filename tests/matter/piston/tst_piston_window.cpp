@@ -3,7 +3,6 @@
 // piston's drawn place against the temperature, the caption, the closing.
 #include <QLabel>
 #include <QTest>
-#include <array>
 #include <cmath>
 
 #include "matter/piston/piston_window.h"
@@ -143,20 +142,9 @@ private slots:
     void recordsEveryTick()
     {
         Fixture f;
-        std::vector<std::array<double, 3>> expected;
-        for (int v : {50, 50, 90, 90, 10}) {
-            f.setTemperature(v);
-            f.tick();
-            expected.push_back({0.2 * double(expected.size() + 1), double(v), f->state().xp});
-        }
-        QVERIFY(expected.back()[2] != 6000);
-        const DataTable table = f->dataTable();
-        const DataSeries& record = table.series().at(0);
-        QCOMPARE(record.rowCount(), expected.size());
-        for (size_t r = 0; r < expected.size(); ++r)
-            for (size_t c = 0; c < 3; ++c)
-                QVERIFY2(std::abs(record.number(r, c) - expected[r][c]) < 1e-9,
-                         qPrintable(QStringLiteral("row %1 column %2").arg(r).arg(c)));
+        const QString difference = f.recordAfterTicks({50, 50, 90, 90, 10}, [&] { return f->state().xp; });
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(f->state().xp != 6000); // it moved
     }
 
     void closing()
