@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -67,6 +68,10 @@ bool uniform(const QImage& image, const QColor& c)
 class TestFigure : public QObject {
     Q_OBJECT
 private slots:
+    // A painter left in a wrong state (an unbalanced save and restore, a
+    // painter on a null device) shows only as Qt's warning: it fails the test.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^QPainter"))); }
+
     void sizeKeepsTheSurfaceProportions_data()
     {
         QTest::addColumn<QSizeF>("twips");
