@@ -307,7 +307,10 @@ private slots:
                            Qt::NoButton, {}, Qt::NoScrollPhase, false);
             QApplication::sendEvent(&bar, &up);
         }
-        QVERIFY2(std::abs(bar.value() - shownAtStart) < 40, qPrintable(QString::number(bar.value())));
+        // By one step (a page for a click in the trough; the wheel's three
+        // lines), not to the end.
+        const int step = how == QStringLiteral("page") ? 10 : how == QStringLiteral("wheel") ? 3 : 1;
+        QCOMPARE(bar.value(), 60 + (shownAtStart > 60 ? step : -step));
     }
 
     void windowNameFollowsItsCaption()
