@@ -7,11 +7,13 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -399,6 +401,7 @@ private slots:
         bar(w, "températu", 20);
         const Lesson before = qobject_cast<ActivityWindow*>(w)->lesson();
         const QStringList shownBefore = shownTexts(w);
+        const qsizetype windowsBefore = home.findChildren<SuiteWindow*>().size();
         ScriptedDialogs d;
         d.texts.push_back(file);
         w->findChild<QAction*>(QStringLiteral("ouvrirreglages"))->trigger(); // Ctrl+O's entry
@@ -409,9 +412,46 @@ private slots:
         QVERIFY(d.asked[1].text.endsWith(QStringLiteral("Rien n'a été modifié.")));
         QCOMPARE(home.slot(i).window(), w);
         QVERIFY(w->isVisible());
+        // The fresh window that was to take the lesson is gone with it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(home.findChildren<SuiteWindow*>().size(), windowsBefore);
         QCOMPARE(qobject_cast<ActivityWindow*>(w)->lesson(), before);
         QCOMPARE(shownTexts(w), shownBefore);
         QVERIFY(home.recentLessons().isEmpty());
+    }
+
+    // A list's value is the index of an item: the first and the last are
+    // taken, one past either end is refused; a slider's bounds are its own.
+    void valuesWithinTheControlsBounds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("list, first item") << QStringLiteral("liste") << QStringLiteral("0") << true;
+        QTest::newRow("list, last item") << QStringLiteral("liste") << QStringLiteral("2") << true;
+        QTest::newRow("list, past the last") << QStringLiteral("liste") << QStringLiteral("3") << false;
+        QTest::newRow("list, before the first") << QStringLiteral("liste") << QStringLiteral("-1") << false;
+        QTest::newRow("slider, its minimum") << QStringLiteral("curseur") << QStringLiteral("5") << true;
+        QTest::newRow("slider, its maximum") << QStringLiteral("curseur") << QStringLiteral("15") << true;
+        QTest::newRow("slider, past it") << QStringLiteral("curseur") << QStringLiteral("16") << false;
+        QTest::newRow("slider, below") << QStringLiteral("curseur") << QStringLiteral("4") << false;
+    }
+    void valuesWithinTheControlsBounds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        SuiteWindow w(QStringLiteral("Essai"), QStringLiteral("Essai"), {3000, 1500});
+        auto* list = new QComboBox(w.form());
+        list->setObjectName(QStringLiteral("liste"));
+        list->addItems({QStringLiteral("0,1"), QStringLiteral("0,01"), QStringLiteral("0,001")});
+        auto* slider = new QSlider(w.form());
+        slider->setObjectName(QStringLiteral("curseur"));
+        slider->setRange(5, 15);
+        const QString why = checkControls(&w, {{name, value}});
+        QVERIFY2(why.isEmpty() == taken, qPrintable(why));
+        if (!taken)
+            QVERIFY2(why.contains(QStringLiteral("hors des limites")), qPrintable(why));
     }
 
     // Opened from the decay's window, a lesson of the piston opens the
