@@ -352,7 +352,23 @@ private slots:
         // Enter on a focused entry opens it.
         CatalogueLabel* sinus = home.entryLabel(QStringLiteral("Label8"));
         QCOMPARE(sinus->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
-        sinus->setFocus();
+        // Reached from the keyboard, it shows a focus frame (its left and top
+        // edges on the label's first column and row).
+        const QImage plain = sinus->grab().toImage();
+        for (int i = 0; i < 40 && !sinus->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &home, Qt::Key_Tab);
+        QVERIFY(sinus->hasFocus());
+        const QImage framed = sinus->grab().toImage();
+        const auto edgeChanged = [&](bool column, int at) {
+            const int length = column ? framed.height() : framed.width();
+            int changed = 0;
+            for (int i = 0; i < length; ++i) {
+                const QPoint p = column ? QPoint(at, i) : QPoint(i, at);
+                changed += framed.pixel(p) != plain.pixel(p);
+            }
+            return changed > length / 3;
+        };
+        QVERIFY(edgeChanged(true, 0) && edgeChanged(false, 0));
         QTest::keyClick(sinus, Qt::Key_Return);
         const size_t sinusIndex = 7;
         QVERIFY(home.slot(sinusIndex).exists());
