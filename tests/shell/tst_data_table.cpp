@@ -159,7 +159,8 @@ private slots:
     }
 
     // The exact bytes of each form: separators, decimal mark, line ends, the
-    // byte-order mark of a file, headers with units, quoted words.
+    // byte-order mark of a file, headers with units, quoted words; a tab or
+    // a line break in a word is a blank on the clipboard.
     void theThreeForms_data()
     {
         QTest::addColumn<DataFormat>("format");
@@ -167,17 +168,17 @@ private slots:
         QTest::newRow("clipboard") << DataFormat::Clipboard
                                    << QByteArray("Élément\tx (m)\n"
                                                  "lentille \"L1\" ; a,b\t0,25\n"
-                                                 "miroir\t-1,5\n");
+                                                 "miroir plan  M1\t-1,5\n");
         QTest::newRow("French CSV") << DataFormat::FrenchCsv
                                     << QByteArray("\xEF\xBB\xBF"
                                                   "Élément;x (m)\r\n"
                                                   "\"lentille \"\"L1\"\" ; a,b\";0,25\r\n"
-                                                  "miroir;-1,5\r\n");
+                                                  "\"miroir\tplan\r\nM1\";-1,5\r\n");
         QTest::newRow("international CSV") << DataFormat::InternationalCsv
                                            << QByteArray("\xEF\xBB\xBF"
                                                          "Élément,x (m)\r\n"
                                                          "\"lentille \"\"L1\"\" ; a,b\",0.25\r\n"
-                                                         "miroir,-1.5\r\n");
+                                                         "\"miroir\tplan\r\nM1\",-1.5\r\n");
     }
     void theThreeForms()
     {
@@ -185,7 +186,7 @@ private slots:
         QFETCH(QByteArray, expected);
         DataSeries s(QString(), {{QStringLiteral("Élément"), QString(), true}, {QStringLiteral("x"), QStringLiteral("m")}});
         s.append({0.25}, {QStringLiteral("lentille \"L1\" ; a,b")});
-        s.append({-1.5}, {QStringLiteral("miroir")});
+        s.append({-1.5}, {QStringLiteral("miroir\tplan\r\nM1")}); // a pasted cell keeps to its row and column
         const DataTable table({s});
         const QByteArray bytes = format == DataFormat::Clipboard ? table.text(format).toUtf8() : table.fileBytes(format);
         QCOMPARE(bytes, expected);
