@@ -88,6 +88,23 @@ private slots:
         QVERIFY(!w.viewer()->openLinks() && !w.viewer()->openExternalLinks());
     }
 
+    // The text and "OK" grow with the window, like every window of the suite:
+    // twice the design, twice the points and the button, still centred.
+    void textAndButtonGrowWithTheWindow()
+    {
+        HelpWindow w(*helpPage(QStringLiteral("aideinertie")));
+        w.show();
+        const QSize design = (w.form()->designTwips() / 15).toSize();
+        w.form()->resize(design);
+        const double textPt = w.viewer()->font().pointSizeF(), okPt = w.okButton()->font().pointSizeF();
+        const QSize ok = w.okButton()->size();
+        w.form()->resize(design * 2);
+        QCOMPARE(w.viewer()->font().pointSizeF(), 2 * textPt);
+        QCOMPARE(w.okButton()->font().pointSizeF(), 2 * okPt);
+        QVERIFY(std::abs(w.okButton()->width() - 2 * ok.width()) <= 1 && std::abs(w.okButton()->height() - 2 * ok.height()) <= 1);
+        QVERIFY(std::abs(w.okButton()->geometry().center().x() - w.form()->width() / 2) <= 1);
+    }
+
     // "OK", or Enter while the document has the focus, hides the help window
     // and the opener repaints; it reopens where it was scrolled to.
     void okAndEnterReturnToTheOpener_data()
