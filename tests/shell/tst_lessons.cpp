@@ -454,6 +454,28 @@ private slots:
             QVERIFY2(why.contains(QStringLiteral("hors des limites")), qPrintable(why));
     }
 
+    // While a lesson is applied nothing is asked: the first message is the
+    // refusal, and every question is answered as a closed box would be
+    // (Cancel, or No where there is no Cancel), so that nothing goes ahead.
+    void questionsWhileALessonIsAppliedGoNoFurther()
+    {
+        struct Asking : ActivityWindow {
+            std::vector<Answer> answers;
+            Asking() : ActivityWindow({QStringLiteral("essai"), QStringLiteral("Essai"), {3000, 1500}, {}, {}}) {}
+            void applyLessonState(const std::vector<LessonEntry>&) override
+            {
+                for (Buttons b : {Buttons::OkCancel, Buttons::YesNo, Buttons::YesNoCancel, Buttons::Ok})
+                    answers.push_back(ask(QStringLiteral("Question %1").arg(answers.size()), b, QStringLiteral("Essai")));
+            }
+        } w;
+        ScriptedDialogs script; // would answer OK, and records what is asked
+        Lesson lesson;
+        lesson.activity = QStringLiteral("essai");
+        QCOMPARE(w.applyLesson(lesson), QStringLiteral("Question 0"));
+        QCOMPARE(w.answers, (std::vector<Answer>{Answer::Cancel, Answer::No, Answer::Cancel, Answer::Ok}));
+        QVERIFY(script.asked.empty());
+    }
+
     // Opened from the decay's window, a lesson of the piston opens the
     // piston; the decay steps aside as it was, and its own lesson replaces it.
     void lessonOfAnotherActivityOpensInItsOwn()
