@@ -136,6 +136,25 @@ private slots:
         QCOMPARE(CircleSprites::suits(key, opaquePen, opaqueFill), stamped);
     }
 
+    // On the surface, a disc filled half-transparent shows the paper through
+    // its fill; an opaque one does not.
+    void translucentFillShowsThrough()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setBackgroundColor(Qt::white);
+        s.cls();
+        s.setFillSolid(true);
+        s.setFillColor(QColor(255, 0, 0, 128));
+        s.circle(100, 100, 10, Qt::black);
+        s.setFillColor(QColor(255, 0, 0));
+        s.circle(200, 100, 10, Qt::black);
+        const QColor through(s.image().pixel(100, 100));
+        QVERIFY2(through.red() == 255 && through.green() > 100 && through.green() < 160,
+                 qPrintable(through.name()));
+        QCOMPARE(QColor(s.image().pixel(200, 100)), QColor(255, 0, 0));
+    }
+
     // A NaN coordinate draws nothing and is counted; an infinite one is a
     // drawing towards infinity, clamped, not a fault.
     void notANumberIsCounted()
