@@ -1,8 +1,8 @@
 // Where controls stand, in every window the suite shows (home, About, each
 // activity in each state it demonstrates, the windows they open, the help
 // windows) at a small window and at a 4K one: every visible control lies
-// inside its window's client area and inside the form or frame that holds
-// it, with a width and a height; the buttons the design centres are shown centred.
+// inside its window's client area, inside the design area and inside the
+// form or frame that holds it, with a width and a height; the buttons the design centres are shown centred.
 #include <QApplication>
 #include <QAbstractSlider>
 #include <QComboBox>
@@ -60,6 +60,13 @@ void checkWindow(QWidget* window, QSize size, QStringList& faults)
     if (!inside(client, window->rect()))
         faults << named(form) + QStringLiteral(" at ") + rectText(client) + QStringLiteral(" outside its window ") +
                 rectText(window->rect());
+    // The design, scaled and centred in the form: a control past it stands
+    // where the design has no room (a design size given height by width
+    // crowds every control into a corner of the window).
+    // (The help window's text and OK fill the window, whatever its design.)
+    const bool help = qobject_cast<HelpWindow*>(window) != nullptr;
+    const QRect design = QRectF(form->designOrigin(), form->designTwips() * (form->scale() / kTwipsPerPixel))
+                             .toAlignedRect();
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window || !w->isVisibleTo(window))
             continue;
@@ -78,6 +85,9 @@ void checkWindow(QWidget* window, QSize size, QStringList& faults)
         if (rule ? !inside(QRect(inWindow.topLeft(), QSize(1, 1)), client) : !inside(inWindow, client))
             faults << named(w) + QStringLiteral(" at ") + rectText(inWindow) + QStringLiteral(" outside the client area ") +
                     rectText(client);
+        else if (holder == form && !rule && !help && !inside(w->geometry(), design))
+            faults << named(w) + QStringLiteral(" at ") + rectText(w->geometry()) +
+                    QStringLiteral(" outside the design ") + rectText(design);
         else if (holder != form && !inside(w->geometry(), holder->rect()))
             faults << named(w) + QStringLiteral(" at ") + rectText(w->geometry()) + QStringLiteral(" outside its frame ") +
                     named(holder) + QLatin1Char(' ') + rectText(holder->rect());

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -165,6 +166,26 @@ QStringList unscaledIndicators(QWidget* window, const QStyle* base)
             check(QStyle::PM_ExclusiveIndicatorWidth, "radio indicator");
         else if (qobject_cast<QScrollBar*>(w))
             check(QStyle::PM_ScrollBarExtent, "arrow buttons");
+    }
+    return out;
+}
+
+// Texts too small to read: every caption at least the smallest point size a
+// design gives (6 pt, the bench's graduations) times its control's scale,
+// less what fitting a long caption to its box may take off. A size given in
+// the wrong place (1 pt, bold) fits any box and reads as a smudge.
+QStringList tinyTexts(QWidget* window)
+{
+    constexpr double kSmallestPt = 5;
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+            qobject_cast<QLineEdit*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w);
+        const double pt = w->font().pointSizeF();
+        if (text && pt < kSmallestPt * scaleOf(w))
+            out << QStringLiteral("%1: %2 pt at a scale of %3").arg(w->objectName()).arg(pt).arg(scaleOf(w), 0, 'f', 2);
     }
     return out;
 }
@@ -330,6 +351,9 @@ class TestLegibility : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
+    // A size Qt refuses (0 or less) is dropped with a warning, and the text
+    // keeps whatever size it had: it may still fit, and read wrong.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^QFont::"))); }
 
     void captionsFitAndIndicatorsScale_data()
     {
@@ -367,7 +391,7 @@ private slots:
             }
             QCoreApplication::processEvents(); // captions changed by the demos are fitted
             for (QWidget* c : checked)
-                for (const QString& m : misfits(c) + unscaledIndicators(c, base) + faintBoxes(c))
+                for (const QString& m : misfits(c) + unscaledIndicators(c, base) + faintBoxes(c) + tinyTexts(c))
                     faults << c->objectName() + QStringLiteral(": ") + m;
             // Contrasts on the pixels drawn: thumbs at the smallest and largest
             // sizes; disabled captions at the largest, where strokes are
