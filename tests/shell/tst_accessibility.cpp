@@ -23,6 +23,7 @@
 #include "app/catalogue.h"
 #include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/design_form.h"
 #include "tests/support/every_window.h"
 #include "waves/progressive/progressive_window.h"
 
@@ -109,6 +110,22 @@ void listen(QWidget* window, Census& c)
     }
 }
 
+// Placed by its window's layout, on a form or in a frame, not on a figure.
+bool placedByItsWindow(const QWidget* w)
+{
+    QWidget* parent = w->parentWidget();
+    return parent && (dynamic_cast<DesignContainer*>(parent) || qobject_cast<QGroupBox*>(parent));
+}
+
+// A caption as a name compares: plain, without its colon, in any case.
+QString bare(const QString& caption)
+{
+    QString t = plain(caption);
+    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t.toCaseFolded();
+}
+
 // Names that are blank, digits alone (a number says nothing of what it is)
 // or heard twice (name and description both) in one window.
 void checkNames(QWidget* window, Census& c)
@@ -120,6 +137,19 @@ void checkNames(QWidget* window, Census& c)
             continue;
         if (auto* label = qobject_cast<QLabel*>(w); label && (label->buddy() || plain(label->text()).isEmpty()))
             continue; // a label tied to its control is heard through it; an empty one is nothing
+        if (auto* label = qobject_cast<QLabel*>(w); label && placedByItsWindow(label)) {
+            // A caption that names a control ("GRAVITATION:" before the box
+            // heard as "Gravitation") is tied to it, or a screen reader
+            // gives them as two unrelated things. (A figure's own labels,
+            // an axis's title, are the figure's.)
+            const QString caption = bare(label->text());
+            for (QWidget* control : window->findChildren<QWidget*>())
+                if (control != w && showing(control, window) && !qobject_cast<QLabel*>(control) &&
+                    control->focusPolicy() != Qt::NoFocus && bare(control->accessibleName()) == caption)
+                    c.badNames << window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" \"") +
+                            label->text() + QStringLiteral("\" names ") + control->objectName() +
+                            QStringLiteral(" but is not tied to it");
+        }
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (!a)
             continue;

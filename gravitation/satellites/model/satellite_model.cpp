@@ -42,7 +42,6 @@ void load(SatelliteState& s, Scene scene, double surfaceWidth, double surfaceHei
     s.centrey = float(surfaceHeight / 2);
     s.constanteg = gravitation::kConstanteG;
     s.produitgm = s.constanteg * s.masseterre;
-    s.angleterre = 0;
     s.echelle = surfaceWidth / (t.earthRadiiAcross * s.rayonterre);
     s.rayonsatellite = surfaceWidth / t.discDivisor;
     s.pas = t.pas;

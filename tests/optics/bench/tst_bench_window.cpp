@@ -220,9 +220,12 @@ private slots:
         QCOMPARE(f.text("tetaText")->text(), QStringLiteral(" .1"));
         QVERIFY(f.button("Command2")->isEnabled());
         QCOMPARE(w.state().abscisseA, -1000.0);
-        // Unticking leaves no object; "Objet AB" brings the saved one back.
+        // Unticking leaves no object, its place and size those saved (a
+        // scheme saved now keeps them); "Objet AB" brings it back.
         f.check(17)->setChecked(false);
         QVERIFY(!w.state().objetpresent());
+        QCOMPARE(w.state().abscisseA, -0.42);
+        QCOMPARE(w.state().tailleAB, 0.05);
         QVERIFY(!f.button("Command2")->isEnabled());
         f.check(10)->setChecked(true);
         QCOMPARE(w.state().abscisseA, -0.42);
