@@ -19,6 +19,7 @@
 #include "shell/forms/design_form.h"
 #include "shell/forms/form_controls.h"
 #include "shell/forms/keyboard.h"
+#include "shell/forms/suite_style.h"
 #include "shell/forms/timer.h"
 #include "shell/windows/suite_window.h"
 #include "tests/support/shown.h"
@@ -254,6 +255,8 @@ private slots:
         bar.setLimits(100, 0); // value grows towards the top
         QCOMPARE(bar.minimum(), 0);
         QCOMPARE(bar.maximum(), 100);
+        QCOMPARE(bar.designMinimum(), 100); // as the activity gave them (a lesson checks against these)
+        QCOMPARE(bar.designMaximum(), 0);
         QVERIFY(bar.invertedAppearance());
         QSignalSpy changes(&bar, &QScrollBar::valueChanged);
         bar.setValue(40);
@@ -437,6 +440,45 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), heardName(what, QStringLiteral("42 km")));
         label.setProperty(kHeardUnit, QStringLiteral("m"));
         QVERIFY(a->text(QAccessible::Name).endsWith(QStringLiteral("42 km m")));
+    }
+
+    // The focused one of two bars (or sliders) wears the focus mark, a frame
+    // in the selection colour 2 px wide inside its edge; the other none.
+    void focusMarkOnTheFocusedBarOnly_data()
+    {
+        QTest::addColumn<bool>("slider");
+        QTest::newRow("scroll bar") << false;
+        QTest::newRow("slider") << true;
+    }
+    void focusMarkOnTheFocusedBarOnly()
+    {
+        QFETCH(bool, slider);
+        SuiteStyle style; // the suite's style on these two bars alone; outlives them
+        QWidget window;
+        window.resize(200, 240);
+        QAbstractSlider* bars[2];
+        for (int i = 0; i < 2; ++i) {
+            bars[i] = slider ? static_cast<QAbstractSlider*>(new Slider(Qt::Vertical, &window))
+                             : static_cast<QAbstractSlider*>(new ScrollBar(Qt::Vertical, &window));
+            bars[i]->setGeometry(20 + 80 * i, 20, 30, 200);
+            bars[i]->setStyle(&style);
+        }
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        bars[1]->setFocus();
+        QVERIFY(bars[1]->hasFocus());
+        const QColor mark = window.palette().color(QPalette::Active, QPalette::Highlight);
+        // Down the middle of the left side, at depths 0 and 1 (the mark) and 2.
+        const auto column = [](QWidget* w, int depth) {
+            const QImage shown = w->grab().toImage();
+            return QColor(shown.pixel(depth, shown.height() / 2));
+        };
+        QCOMPARE(column(bars[1], 0), mark);
+        QCOMPARE(column(bars[1], 1), mark);
+        QVERIFY(column(bars[1], 2) != mark);
+        QVERIFY(column(bars[0], 0) != mark);
+        QVERIFY(column(bars[0], 1) != mark);
     }
 
     void sliderIsReadOnMouseReleaseAndKeys()
