@@ -35,7 +35,6 @@ public:
     // second; a few megabytes of numbers).
     static constexpr std::size_t kMaxRows = 100000;
 
-    DataSeries() = default;
     DataSeries(QString title, std::vector<DataColumn> columns, std::size_t maxRows = kMaxRows);
 
     const QString& title() const { return m_title; }

@@ -135,12 +135,6 @@ DesignForm::DesignForm(QSizeF designTwips, QWidget* parent)
     setMouseTracking(true);
 }
 
-void DesignForm::setDesignTwips(QSizeF twips)
-{
-    m_designTwips = twips;
-    relayout();
-}
-
 void DesignForm::setBackground(const QColor& colour) { fillBehind(this, colour); }
 
 void DesignForm::relayout()

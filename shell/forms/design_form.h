@@ -81,7 +81,6 @@ public:
     DesignLayout& designLayout() override { return m_layout; }
     void place(QWidget* w, const QRectF& twips, double fontPt = 0.0) { m_layout.place(w, twips, fontPt); }
     QSizeF designTwips() const { return m_designTwips; }
-    void setDesignTwips(QSizeF twips);
     double scale() const { return m_layout.scale(); }
     // Top-left of the design area, in this widget's pixels.
     QPointF designOrigin() const { return m_origin; }

@@ -166,6 +166,12 @@ private slots:
         const double inf = std::numeric_limits<double>::infinity();
         s.line(0, 0, inf, 10);
         s.circle(10, 10, inf);
+        // Infinities of both signs in one call: no NaN either (they do not
+        // cancel out into one).
+        s.line(0, 10, inf, -inf);
+        s.box(-inf, inf, 10, 10, Qt::red, true);
+        s.circle(inf, -inf, 3);
+        s.pset(-inf, inf);
         QCOMPARE(s.refusedNotANumber(), 0);
         s.line(0, 0, nan, 10);
         s.box(nan, 0, 10, 10, Qt::red, true);
@@ -178,7 +184,8 @@ private slots:
         for (const SurfaceOp& op : s.operations())
             for (const QPointF& p : op.points)
                 QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
-        QCOMPARE(test::countOps(s, SurfaceOp::Line), 1); // the line towards infinity
+        QCOMPARE(test::countOps(s, SurfaceOp::Line), 2); // the lines towards infinity
+        QCOMPARE(test::countOps(s, SurfaceOp::Box), 1);      // clamped to the margin
     }
 
     // A box running far off the surface is cut at the same margin (1000

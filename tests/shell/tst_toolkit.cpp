@@ -361,6 +361,20 @@ private slots:
         r->editableTextInterface()->replaceText(0, 1, QStringLiteral("abc"));
         r->editableTextInterface()->deleteText(0, 2);
         QCOMPARE(byDesign.text(), QStringLiteral(" 2"));
+        // Selecting and reading the selection: allowed in every state.
+        byDesign.setText(QStringLiteral("12 m/s"));
+        byDesign.setEnabled(false);
+        QAccessibleTextInterface* t = r->textInterface();
+        QCOMPARE(t->selectionCount(), 0);
+        t->setSelection(0, 3, 6);
+        QCOMPARE(byDesign.selectedText(), QStringLiteral("m/s"));
+        QCOMPARE(t->selectionCount(), 1);
+        t->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(3, 6));
+        t->removeSelection(0);
+        QCOMPARE(t->selectionCount(), 0);
+        t->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 0));
     }
 
     void listIsNamedByWhatItSets()
