@@ -249,13 +249,13 @@ void BenchView::load()
 {
     const double H = m_table->scaleHeight();
     // Just below the axis; the tops of O, F and F' never change afterwards.
+    // (A's letter is hidden until its first placement, which sets its top.)
     for (int i = 1; i <= kElements; ++i) {
         const auto k = size_t(i);
         for (SceneLabel* l : {m_letters.centre[k], m_letters.objectFocus[k], m_letters.imageFocus[k],
                               m_letters.imageA[k]})
             l->moveTo({l->position().x(), H / 2 + height(l) / 4});
     }
-    m_letters.a->moveTo({m_letters.a->position().x(), H / 2 + height(m_letters.a) / 4});
     for (SceneLabel* g : m_letters.graduation) {
         QPalette p = g->palette();
         p.setColor(QPalette::WindowText, Qt::black);

@@ -156,6 +156,9 @@ private slots:
         QCOMPARE(dataNumberText(1e-5, false), QStringLiteral("0.00001"));
         QCOMPARE(dataNumberText(2.5e-6, false), QStringLiteral("2.5e-06"));
         QCOMPARE(dataNumberText(6.02214076e23, false), QStringLiteral("6.02214076e+23"));
+        // The largest plain number, and the first in the exponent form.
+        QCOMPARE(dataNumberText(999999999999999, false), QStringLiteral("999999999999999"));
+        QCOMPARE(dataNumberText(1e15, false), QStringLiteral("1e+15"));
     }
 
     // The exact bytes of each form: separators, decimal mark, line ends, the

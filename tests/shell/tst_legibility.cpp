@@ -216,8 +216,8 @@ QStringList faintBoxes(QWidget* window)
     return out;
 }
 
-// Scroll-bar thumbs must stand out from their grooves (3:1, as any part of a
-// control a user must find), on the pixels drawn: the thumb's face a quarter
+// Scroll-bar thumbs must be the suite's mid-grey and stand out from their
+// grooves (3:1, as any part of a control a user must find), on the pixels drawn: the thumb's face a quarter
 // along it (clear of its grip), the groove in the middle of its larger part.
 QStringList faintThumbs(QWidget* window)
 {
@@ -253,6 +253,12 @@ QStringList faintThumbs(QWidget* window)
         const QColor face = image.pixelColor((onThumb * k).toPoint());
         const QColor track = image.pixelColor((QPointF(groove.center()) * k).toPoint());
         const double c = contrast(face, track);
+        // The suite's thumb is a mid-grey, the same on every screen (the
+        // platform's own may be nearly the groove's colour).
+        const bool midGrey = std::abs(face.red() - face.green()) <= 4 && std::abs(face.green() - face.blue()) <= 4 &&
+            face.green() >= 0x60 && face.green() <= 0x98;
+        if (!midGrey)
+            out << QStringLiteral("%1 thumb %2: not the suite's mid-grey").arg(bar->objectName(), face.name());
         if (c < 3)
             out << QStringLiteral("%1 thumb %2 on groove %3: contrast %4")
                        .arg(bar->objectName(), face.name(), track.name())
