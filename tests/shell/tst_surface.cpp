@@ -59,6 +59,12 @@ private slots:
             // The backing image follows the physical size.
             QVERIFY(std::abs(f.surface->image().width() - logical.width() * scale) <= 2);
         }
+        // Before a layout sizes it (Qt gives a child 100 x 30 meanwhile), a
+        // surface stands at its design size: its content is its logical size,
+        // inside a 2-pixel border.
+        Surface unplaced(twips, border);
+        const double b = border ? 2 : 0;
+        QCOMPARE(unplaced.contentArea(), QRectF(b, b, logical.width(), logical.height()));
     }
 
     // Stamped circles are the painter's circles: the same pixels, rim and
