@@ -336,6 +336,7 @@ private slots:
             box->setEnabled(false);
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
             QVERIFY(a && a->state().readOnly && !a->state().editable);
+            QVERIFY(!a->state().passwordEdit); // its value is read out
             QCOMPARE(a->text(QAccessible::Value), box->text());
             a->editableTextInterface()->replaceText(0, 2, QStringLiteral("abc"));
             a->editableTextInterface()->insertText(0, QStringLiteral("abc"));
@@ -345,7 +346,7 @@ private slots:
         }
         // Enabled and editable: a client writes into it as a user types.
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&editable);
-        QVERIFY(a->state().editable && !a->state().readOnly);
+        QVERIFY(a->state().editable && !a->state().readOnly && !a->state().passwordEdit);
         a->editableTextInterface()->replaceText(0, 2, QStringLiteral("abc"));
         QCOMPARE(editable.text(), QStringLiteral("abc"));
         int start = 0, end = 0;
