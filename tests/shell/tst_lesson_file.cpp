@@ -58,7 +58,9 @@ private slots:
         crlf.replace("\n", "\r\n");
         QByteArray bom = "\xEF\xBB\xBF# prepared at home\n" + kGood;
         QByteArray bomFirst = "\xEF\xBB\xBF" + kGood; // the mark right before the header
-        for (const QByteArray& bytes : {crlf, bom, bomFirst}) {
+        // The mark twice (an editor that adds its own): the decoder drops one.
+        QByteArray bomTwice = "\xEF\xBB\xBF\xEF\xBB\xBF" + kGood;
+        for (const QByteArray& bytes : {crlf, bom, bomFirst, bomTwice}) {
             const LessonReading r = readLesson(bytes);
             QVERIFY2(r.lesson, qPrintable(r.error));
             QCOMPARE(r.lesson->activity, QStringLiteral("piston"));

@@ -223,6 +223,20 @@ private slots:
         QCOMPARE(s.operations()[0].points.at(1), kept.bottomRight());
     }
 
+    // A polyline of two points is a segment; of one point, nothing.
+    void shortPolylines()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setUserScale(0, 0, s.logicalWidth(), s.logicalHeight());
+        s.setRecording(true);
+        s.polyline({{10, 10}}, Qt::red);
+        QCOMPARE(s.operations().size(), size_t(0));
+        s.polyline({{10, 10}, {50, 10}}, Qt::red);
+        QCOMPARE(test::countOps(s, SurfaceOp::Line), 1);
+        QCOMPARE(QColor(s.pixelAt({30, 10})), QColor(Qt::red));
+    }
+
     // A batch of one dot is drawn and recorded like a bigger one.
     void singleDotIsRecorded()
     {
