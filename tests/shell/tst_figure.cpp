@@ -280,6 +280,7 @@ private slots:
         boxed->moveTo({20, 60});
         const QImage image = FigureRenderer(s).image(2000);
         QCOMPARE(at(image, {160, 70}, 10), kGreen);
+        QCOMPARE(at(image, {151.5, 61.5}, 10), kPaper); // a disc, not its square
         QCOMPARE(at(image, {100, 90}, 10), kBlue);
         // Where the screen shows the box, in the figure's pixels (10 a logical pixel).
         const double k = s.contentArea().width() / 200;
