@@ -180,9 +180,11 @@ QString DataTable::note() const
             lines << which + QStringLiteral("aucune mesure pour l'instant, la colonne est vide.");
         if (s.dropped() > 0)
             lines << which +
-                         QStringLiteral("seules les %1 mesures les plus récentes sont gardées ; les %2 plus anciennes "
-                                        "ont été retirées.")
-                             .arg(french.toString(qulonglong(s.maxRows())), french.toString(qulonglong(s.dropped())));
+                         QStringLiteral("seules les %1 mesures les plus récentes sont gardées ; ")
+                             .arg(french.toString(qulonglong(s.maxRows()))) +
+                         (s.dropped() == 1 ? QStringLiteral("la plus ancienne a été retirée.")
+                                           : QStringLiteral("les %1 plus anciennes ont été retirées.")
+                                                 .arg(french.toString(qulonglong(s.dropped()))));
     }
     for (QString& l : lines)
         l[0] = l[0].toUpper();

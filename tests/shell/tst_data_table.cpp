@@ -236,6 +236,13 @@ private slots:
         QCOMPARE(read.rows.front(), (QStringList{"0.5", QString::number(total - 5)}));
         QCOMPARE(table.note(), QStringLiteral("Seules les 100\u202F000 mesures les plus récentes sont gardées ; les 5 plus "
                                               "anciennes ont été retirées."));
+        // One row past a small bound: said in the singular.
+        DataSeries small(QString(), {{QStringLiteral("t"), QStringLiteral("s")}}, 3);
+        for (double t : {0.0, 1.0, 2.0, 3.0})
+            small.append({t});
+        QCOMPARE(small.dropped(), size_t(1));
+        QCOMPARE(DataTable({small}).note(),
+                 QStringLiteral("Seules les 3 mesures les plus récentes sont gardées ; la plus ancienne a été retirée."));
         s.clear();
         QCOMPARE(s.rowCount(), size_t(0));
         QCOMPARE(s.dropped(), size_t(0));
