@@ -2,10 +2,13 @@
 // activity in each state it demonstrates, the windows they open, the help
 // windows) at a small window and at a 4K one: every visible control lies
 // inside its window's client area, inside the design area and inside the
-// form or frame that holds it, with a width and a height; the buttons the design centres are shown centred.
+// form or frame that holds it, with a width and a height; no two controls,
+// nor two captions, lie over one another; the buttons the design centres are
+// shown centred.
 #include <QApplication>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -100,14 +103,23 @@ void checkWindow(QWidget* window, QSize size, QStringList& faults)
             (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w) ||
              qobject_cast<QComboBox*>(w)))
             acted << w;
-    for (qsizetype i = 0; i < acted.size(); ++i)
-        for (qsizetype j = i + 1; j < acted.size(); ++j) {
-            const QRect a(acted[i]->mapTo(window, QPoint(0, 0)), acted[i]->size());
-            const QRect b(acted[j]->mapTo(window, QPoint(0, 0)), acted[j]->size());
-            if (a.adjusted(1, 1, -1, -1).intersects(b.adjusted(1, 1, -1, -1)))
-                faults << named(acted[i]) + QStringLiteral(" over ") + named(acted[j]) + QLatin1Char(' ') + rectText(a) +
-                        QLatin1Char(' ') + rectText(b);
-        }
+    // Nor does a caption lie over another: the two would read as one smudge.
+    // (A caption's box may reach over a control's end, as the gas window's
+    // "+" and "-" over their bar's arrows, its text clear of it.)
+    QList<QWidget*> captions;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (auto* l = qobject_cast<QLabel*>(w); l && w->window() == window && w->isVisibleTo(window) && holderOf(w) &&
+            !l->text().trimmed().isEmpty())
+            captions << w;
+    for (const QList<QWidget*>& set : {acted, captions})
+        for (qsizetype i = 0; i < set.size(); ++i)
+            for (qsizetype j = i + 1; j < set.size(); ++j) {
+                const QRect a(set[i]->mapTo(window, QPoint(0, 0)), set[i]->size());
+                const QRect b(set[j]->mapTo(window, QPoint(0, 0)), set[j]->size());
+                if (a.adjusted(1, 1, -1, -1).intersects(b.adjusted(1, 1, -1, -1)))
+                    faults << named(set[i]) + QStringLiteral(" over ") + named(set[j]) + QLatin1Char(' ') +
+                            rectText(a) + QLatin1Char(' ') + rectText(b);
+            }
     // The buttons the design centres across the window: on the form's middle,
     // within a design pixel of the layout's scale and a pixel of rounding.
     const double s = form->scale();
