@@ -1,7 +1,8 @@
-// The suite's own message and input boxes, answered from the keyboard and the
-// mouse as a pupil would: French captions, the first button by default,
-// Escape for the way out.
+// The suite's own message, input and file boxes, answered from the keyboard
+// and the mouse as a pupil would: French captions, the first button by
+// default, Escape for the way out, the kinds of file asked.
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -132,6 +133,47 @@ private slots:
         QCOMPARE(real.inputWithDefault(&window, QStringLiteral("Distance ?"), QStringLiteral("1")), answer);
         QCOMPARE(seen, (QStringList{QStringLiteral("Annuler"), QStringLiteral("OK")}));
         QCOMPARE(shownFirst, QStringLiteral("1"));
+    }
+
+    // The file boxes: their French title, the kinds of file asked offered in
+    // their order, and a suggested name in the name's box. Cancelled: no path.
+    void fileBoxesOfferTheKindsAsked_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("open") << QStringLiteral("open") << QStringLiteral("Ouvrir");
+        QTest::newRow("save") << QStringLiteral("save") << QStringLiteral("Enregistrer");
+        QTest::newRow("save, kind told back") << QStringLiteral("kind") << QStringLiteral("Enregistrer");
+        QTest::newRow("save under a name") << QStringLiteral("named") << QStringLiteral("Enregistrer");
+    }
+    void fileBoxesOfferTheKindsAsked()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, title);
+        const QString filter = QStringLiteral("Mesures (*.csv);;Tous les fichiers (*)");
+        QWidget window;
+        window.show();
+        QString shownTitle, shownName;
+        QStringList shownKinds;
+        whenShown([&](QWidget* box) {
+            auto* files = qobject_cast<QFileDialog*>(box);
+            QVERIFY(files);
+            shownTitle = files->windowTitle();
+            shownKinds = files->nameFilters();
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                shownName = name->text();
+            files->reject();
+        });
+        QtDialogs real;
+        QString chosen;
+        const QString path = which == QLatin1String("open")    ? real.openPath(&window, filter)
+                           : which == QLatin1String("save")    ? real.savePath(&window, filter)
+                           : which == QLatin1String("kind")    ? real.savePathAndFilter(&window, filter, &chosen)
+                                                               : real.savePathNamed(&window, filter, QStringLiteral("désintégration.csv"));
+        QVERIFY(path.isEmpty());
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownKinds, (QStringList{QStringLiteral("Mesures (*.csv)"), QStringLiteral("Tous les fichiers (*)")}));
+        QCOMPARE(shownName, which == QLatin1String("named") ? QStringLiteral("désintégration.csv") : QString());
     }
 };
 

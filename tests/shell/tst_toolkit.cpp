@@ -211,6 +211,7 @@ private slots:
         QTest::newRow("3 wide, scale 3") << 3 << QSize(3048, 2106) << false << 9;
         QTest::newRow("4 wide in a frame, scale 2") << 4 << QSize(2032, 1404) << true << 8;
         QTest::newRow("1 wide, scale 3") << 1 << QSize(3048, 2106) << false << 3;
+        QTest::newRow("1 wide, a window shrunk to a third") << 1 << QSize(339, 234) << false << 1;
     }
     void shapeBorderWidth()
     {
