@@ -127,6 +127,19 @@ Q_DECLARE_METATYPE(Segments)
 class TestBenchDrawn : public QObject {
     Q_OBJECT
 private slots:
+    // The axis is 1 pixel wide at every refresh, whatever width the last
+    // one ended with (the lenses are drawn 2 wide, last).
+    void axisThinAtEveryRefresh()
+    {
+        Fixture f;
+        f.check("Check19")->setChecked(true);
+        for (int i = 0; i < 2; ++i) {
+            const SurfaceOp* axis = test::lineFrom(f.refresh(), {0, H / 2}, {W, H / 2});
+            QVERIFY(axis);
+            QCOMPARE(axis->width, 1);
+        }
+    }
+
     void initTestCase() { prepareApplication(); }
 
     void rayFamilies_data()
