@@ -295,6 +295,11 @@ private slots:
         QVERIFY(QLineF(screenLabel->position(), {px(0.6), 0}).length() < 1e-6);
         QVERIFY(QLineF(retinaLabel->position(), {px(0.875), py(0.1) - retinaLabel->designSize().height()}).length() < 0.05);
         QVERIFY(QLineF(lensLabel->position(), {px(0.75), py(0.1) - lensLabel->designSize().height()}).length() < 0.05);
+        // Taken away, they take their letters with them.
+        f.check("Check24")->setChecked(false);
+        f.check("Checklentille(3)")->setChecked(false);
+        f.refresh();
+        QVERIFY(!screenLabel->isVisibleTo(&w) && !retinaLabel->isVisibleTo(&w) && !lensLabel->isVisibleTo(&w));
     }
 
     // The object below the axis (a negative size): its arrow points down
