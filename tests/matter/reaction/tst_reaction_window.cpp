@@ -1,6 +1,8 @@
 // The chemical transformation window at rest: what it shows at opening, the
 // "-" and "+" buttons, the level bars, the particle picture of step 0, the
 // axes, "EFFACER" and the closing box.
+#include <QScopeGuard>
+#include <QApplication>
 #include <QTest>
 
 #include "shell/forms/form_controls.h"
@@ -129,6 +131,12 @@ private slots:
     // The particles stand on white, whatever the system's colours.
     void particlesOnWhite()
     {
+        const QPalette saved = QApplication::palette();
+        QPalette grey = saved;
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            grey.setColor(role, QColor(128, 128, 128));
+        QApplication::setPalette(grey);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(saved); });
         Fixture f;
         QCOMPARE(f.find<Surface>(QStringLiteral("Tableau1"))->backgroundColor(), QColor(255, 255, 255));
     }
