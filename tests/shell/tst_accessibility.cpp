@@ -23,7 +23,6 @@
 #include "app/catalogue.h"
 #include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
-#include "shell/forms/design_form.h"
 #include "tests/support/every_window.h"
 #include "waves/progressive/progressive_window.h"
 
@@ -110,13 +109,6 @@ void listen(QWidget* window, Census& c)
     }
 }
 
-// Placed by its window's layout, on a form or in a frame, not on a figure.
-bool placedByItsWindow(const QWidget* w)
-{
-    QWidget* parent = w->parentWidget();
-    return parent && (dynamic_cast<DesignContainer*>(parent) || qobject_cast<QGroupBox*>(parent));
-}
-
 // A caption as a name compares: plain, without its colon, in any case.
 QString bare(const QString& caption)
 {
@@ -137,7 +129,7 @@ void checkNames(QWidget* window, Census& c)
             continue;
         if (auto* label = qobject_cast<QLabel*>(w); label && (label->buddy() || plain(label->text()).isEmpty()))
             continue; // a label tied to its control is heard through it; an empty one is nothing
-        if (auto* label = qobject_cast<QLabel*>(w); label && placedByItsWindow(label)) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && test::holderOf(label)) {
             // A caption that names a control ("GRAVITATION:" before the box
             // heard as "Gravitation") is tied to it, or a screen reader
             // gives them as two unrelated things. (A figure's own labels,

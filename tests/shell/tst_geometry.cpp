@@ -21,17 +21,7 @@ using namespace soravel;
 
 namespace {
 
-// A control placed by its window: a child of a form or of a frame (a group box).
-// What stands inside a surface, a list or a scroll area is theirs to place.
-QWidget* holderOf(const QWidget* w)
-{
-    QWidget* parent = w->parentWidget();
-    if (!parent)
-        return nullptr;
-    if (dynamic_cast<DesignContainer*>(parent) || qobject_cast<QGroupBox*>(parent))
-        return parent;
-    return nullptr;
-}
+using test::holderOf;
 
 QString named(const QWidget* w)
 {

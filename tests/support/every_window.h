@@ -7,13 +7,23 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <functional>
 
 #include "app/catalogue.h"
+#include "shell/forms/design_form.h"
 #include "shell/windows/help_window.h"
 #include "waves/progressive/progressive_window.h"
 
 namespace soravel::test {
+
+// The form or frame (a group box) that placed `w`, or null: what stands
+// inside a surface, a list or a scroll area is theirs to place.
+inline QWidget* holderOf(const QWidget* w)
+{
+    QWidget* parent = w->parentWidget();
+    return parent && (dynamic_cast<DesignContainer*>(parent) || qobject_cast<QGroupBox*>(parent)) ? parent : nullptr;
+}
 
 struct WindowWalk {
     bool help = false;  // each activity's help window too
