@@ -215,6 +215,8 @@ private slots:
         QTest::newRow("blanks and a unit") << " 1 2 km/s" << true << 12.0009;
         QTest::newRow("empty or cancelled") << "" << false << 4.0;
         QTest::newRow("no number") << "vite" << false << 4.0;
+        QTest::newRow(".5: a point, then digits") << ".5" << true << 0.5009;
+        QTest::newRow("..5: two points refused") << "..5" << false << 4.0;
         QTest::newRow("1e400 is not 0") << "1e400" << false << 4.0;
     }
     void speedAnswers()
