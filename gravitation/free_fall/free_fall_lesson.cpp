@@ -40,9 +40,9 @@ QString FreeFallWindow::checkLessonState(const std::vector<LessonEntry>& state) 
                 return why;
         } else if (e.name == kGravity || e.name == kArrow) {
             if (!lessonFlagValue(e.value))
-                return QStringLiteral("La valeur « %1 » de « %2 » n'est ni « oui » ni « non ».").arg(e.value.left(60), e.name);
+                return QStringLiteral("La valeur « %1 » de « %2 » n'est ni « oui » ni « non ».").arg(lessonQuote(e.value), e.name);
         } else {
-            return QStringLiteral("« %1 » est inconnu dans l'état de la chute libre.").arg(e.name.left(60));
+            return QStringLiteral("« %1 » est inconnu dans l'état de la chute libre.").arg(lessonQuote(e.name));
         }
     }
     return {};

@@ -25,9 +25,9 @@ QString InertiaWindow::checkLessonState(const std::vector<LessonEntry>& state) c
 {
     for (const LessonEntry& e : state) {
         if (e.name != kTrail)
-            return QStringLiteral("« %1 » est inconnu dans l'état du jeu sur l'inertie.").arg(e.name.left(60));
+            return QStringLiteral("« %1 » est inconnu dans l'état du jeu sur l'inertie.").arg(lessonQuote(e.name));
         if (!lessonFlagValue(e.value))
-            return QStringLiteral("La valeur « %1 » de « %2 » n'est ni « oui » ni « non ».").arg(e.value.left(60), e.name);
+            return QStringLiteral("La valeur « %1 » de « %2 » n'est ni « oui » ni « non ».").arg(lessonQuote(e.value), e.name);
     }
     return {};
 }

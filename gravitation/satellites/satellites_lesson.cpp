@@ -70,7 +70,7 @@ EntryName split(const QString& name)
 
 QString badValue(const LessonEntry& e, const QString& why)
 {
-    return QStringLiteral("La valeur « %1 » de « %2 » %3").arg(e.value.left(60), e.name.left(60), why);
+    return QStringLiteral("La valeur « %1 » de « %2 » %3").arg(lessonQuote(e.value), lessonQuote(e.name), why);
 }
 
 QString checkEntry(const LessonEntry& e)
@@ -78,7 +78,7 @@ QString checkEntry(const LessonEntry& e)
     const EntryName n = split(e.name);
     const bool far = n.scene == kFarName;
     if (!far && n.scene != kNearName)
-        return QStringLiteral("« %1 » est inconnu dans l'état des satellites.").arg(e.name.left(60));
+        return QStringLiteral("« %1 » est inconnu dans l'état des satellites.").arg(lessonQuote(e.name));
     if (n.setting == kInterval) {
         // The intervals "+" and "-" reach from the first one: 10, 20 ... 65530 ms.
         const std::optional<int> ms = lessonInteger(e.value);
@@ -94,7 +94,7 @@ QString checkEntry(const LessonEntry& e)
     }
     const bool speed = n.setting == kSpeed;
     if (!speed && !(far && n.setting == kDistance))
-        return QStringLiteral("« %1 » est inconnu dans l'état des satellites.").arg(e.name.left(60));
+        return QStringLiteral("« %1 » est inconnu dans l'état des satellites.").arg(lessonQuote(e.name));
     const std::optional<double> v = lessonNumberValue(e.value);
     if (!v)
         return badValue(e, QStringLiteral("n'est pas un nombre."));

@@ -33,9 +33,9 @@ QString DecayWindow::checkLessonState(const std::vector<LessonEntry>& state) con
 {
     for (const LessonEntry& e : state) {
         if (e.name != kValidated)
-            return QStringLiteral("« %1 » est inconnu dans l'état de la désintégration.").arg(e.name.left(60));
+            return QStringLiteral("« %1 » est inconnu dans l'état de la désintégration.").arg(lessonQuote(e.name));
         if (!lessonFlagValue(e.value))
-            return QStringLiteral("La valeur « %1 » de « %2 » n'est ni « oui » ni « non ».").arg(e.value.left(60), e.name);
+            return QStringLiteral("La valeur « %1 » de « %2 » n'est ni « oui » ni « non ».").arg(lessonQuote(e.value), e.name);
     }
     return {};
 }

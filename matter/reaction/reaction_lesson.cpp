@@ -70,7 +70,7 @@ std::optional<std::vector<int>> probabilityPresses(double from, double to)
 
 QString badValue(const LessonEntry& e, const QString& why)
 {
-    return QStringLiteral("La valeur « %1 » de « %2 » %3").arg(e.value.left(60), e.name, why);
+    return QStringLiteral("La valeur « %1 » de « %2 » %3").arg(lessonQuote(e.value), e.name, why);
 }
 
 // "-" and "+" of a row, by their object names.
@@ -133,7 +133,7 @@ QString ReactionWindow::checkLessonState(const std::vector<LessonEntry>& state) 
                                        .arg(high)
                                        .arg(step));
         } else {
-            return QStringLiteral("« %1 » est inconnu dans l'état de la transformation chimique.").arg(e.name.left(60));
+            return QStringLiteral("« %1 » est inconnu dans l'état de la transformation chimique.").arg(lessonQuote(e.name));
         }
     }
     return {};

@@ -76,7 +76,7 @@ QString BenchWindow::checkLessonState(const std::vector<LessonEntry>& state) con
     Settings s = currentSettings();
     for (const LessonEntry& e : state) {
         const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const QCheckBox* b) { return b->objectName() == e.name; });
-        const QString bad = QStringLiteral("La valeur « %1 » de « %2 » ").arg(e.value.left(60), e.name);
+        const QString bad = QStringLiteral("La valeur « %1 » de « %2 » ").arg(lessonQuote(e.value), e.name);
         if (box != boxes.end() || indexOf(kFlags, 4, e.name) >= 0) {
             if (!lessonFlagValue(e.value))
                 return bad + QStringLiteral("n'est ni « oui » ni « non ».");
@@ -93,7 +93,7 @@ QString BenchWindow::checkLessonState(const std::vector<LessonEntry>& state) con
             if (!v || *v < 0 || *v > 32767)
                 return bad + QStringLiteral("n'est pas un nombre entier de 0 à 32767.");
         } else {
-            return QStringLiteral("« %1 » est inconnu dans l'état du banc d'optique.").arg(e.name.left(60));
+            return QStringLiteral("« %1 » est inconnu dans l'état du banc d'optique.").arg(lessonQuote(e.name));
         }
     }
     // As a scheme file: a view of no width cannot be drawn.

@@ -63,6 +63,7 @@ void BenchWindow::buildMenus()
     quitAction()->setObjectName(QStringLiteral("Quitte"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));
+    options->setObjectName(QStringLiteral("menuoptions"));
     auto option = [this, options](const QString& caption, const char* name, bool BenchState::*flag) {
         QAction* a = options->addAction(caption);
         a->setObjectName(QString::fromUtf8(name));

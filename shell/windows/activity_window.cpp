@@ -42,6 +42,8 @@ ActivityWindow::ActivityWindow(const ActivityInfo& info, QWidget* parent)
         m_quit = menuBar()->addAction(rule.quitEntry);
     } else {
         m_quitMenu = menuBar()->addMenu(rule.insideMenu);
+        // Found by tools as the other menus are: "&Fichier" is "menufichier".
+        m_quitMenu->setObjectName(QStringLiteral("menu") + QString(rule.insideMenu).remove(QLatin1Char('&')).toLower());
         m_quit = m_quitMenu->addAction(rule.quitEntry);
     }
     m_quit->setObjectName(QStringLiteral("quit"));
@@ -147,7 +149,7 @@ void ActivityWindow::chooseLesson(SuiteWindow* over)
     const LessonReading r = readLessonFile(path);
     QString why = r.error;
     if (r.lesson && r.lesson->activity != objectName())
-        why = QStringLiteral("Cette leçon est pour une autre activité (« %1 »).").arg(r.lesson->activity.left(60));
+        why = QStringLiteral("Cette leçon est pour une autre activité (« %1 »).").arg(lessonQuote(r.lesson->activity));
     else if (r.lesson)
         why = applyLesson(*r.lesson);
     if (!why.isEmpty())
@@ -158,20 +160,20 @@ void ActivityWindow::chooseLesson(SuiteWindow* over)
 QString ActivityWindow::checkLessonState(const std::vector<LessonEntry>& state) const
 {
     if (!state.empty())
-        return QStringLiteral("« %1 » est inconnu dans l'état de cette activité.").arg(state.front().name.left(60));
+        return QStringLiteral("« %1 » est inconnu dans l'état de cette activité.").arg(lessonQuote(state.front().name));
     return {};
 }
 
 QString ActivityWindow::applyLesson(const Lesson& lesson)
 {
     if (lesson.activity != objectName())
-        return QStringLiteral("Cette leçon est pour une autre activité (« %1 »).").arg(lesson.activity.left(60));
+        return QStringLiteral("Cette leçon est pour une autre activité (« %1 »).").arg(lessonQuote(lesson.activity));
     // Everything is checked before anything is set.
     std::vector<SuiteWindow*> targets;
     for (const LessonWindow& w : lesson.windows) {
         SuiteWindow* target = w.window == objectName() ? this : makeLessonWindow(w.window);
         if (!target)
-            return QStringLiteral("La fenêtre « %1 » n'existe pas dans cette activité.").arg(w.window.left(60));
+            return QStringLiteral("La fenêtre « %1 » n'existe pas dans cette activité.").arg(lessonQuote(w.window));
         const QString why = checkControls(target, w.controls);
         if (!why.isEmpty())
             return why;

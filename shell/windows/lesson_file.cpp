@@ -164,7 +164,7 @@ LessonReading readLesson(const QByteArray& bytes)
         const QString name = equals < 0 ? QString() : line.left(equals).trimmed();
         if (name.isEmpty()) {
             r.error = lineError(number, QStringLiteral("« %1 » ne se lit pas (il faut « nom = valeur »).")
-                                            .arg(line.left(60)));
+                                            .arg(lessonQuote(line)));
             return r;
         }
         // A control's value is kept as it was written, blanks included (a
@@ -192,7 +192,7 @@ LessonReading readLesson(const QByteArray& bytes)
                 const std::optional<int> v = lessonInteger(value);
                 if (!v || *v < 1) {
                     r.error = QStringLiteral("La version du format « %1 » n'est pas un nombre entier positif.")
-                                  .arg(value.left(60));
+                                  .arg(lessonQuote(value));
                     return r;
                 }
                 if (*v > kLessonVersion) {
@@ -232,6 +232,8 @@ LessonReading readLesson(const QByteArray& bytes)
     r.lesson = std::move(lesson);
     return r;
 }
+
+QString lessonQuote(const QString& text) { return text.left(60); }
 
 QString lessonFlag(bool on) { return on ? QStringLiteral("oui") : QStringLiteral("non"); }
 

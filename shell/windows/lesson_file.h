@@ -76,4 +76,8 @@ std::optional<int> lessonInteger(const QString& text);
 QString lessonNumber(double value);
 std::optional<double> lessonNumberValue(const QString& text);
 
+// A name or value of a lesson file quoted in a refusal: its first 60
+// characters, so that a line of garbage cannot fill the message box.
+QString lessonQuote(const QString& text);
+
 } // namespace soravel

@@ -81,7 +81,7 @@ QString valueOf(const Settable& s)
 
 QString wrong(const QString& name, const QString& value, const QString& why)
 {
-    return QStringLiteral("La valeur « %1 » du réglage « %2 » %3").arg(value.left(60), name, why);
+    return QStringLiteral("La valeur « %1 » du réglage « %2 » %3").arg(lessonQuote(value), name, why);
 }
 
 QString checkValue(const Settable& s, const QString& value)
@@ -181,7 +181,7 @@ QString checkControls(const SuiteWindow* window, const std::vector<LessonEntry>&
         const Settable* s = find(all, e.name);
         if (!s)
             return QStringLiteral("Le réglage « %1 » n'existe pas dans la fenêtre « %2 ».")
-                .arg(e.name.left(60), window->objectName());
+                .arg(lessonQuote(e.name), window->objectName());
         const QString why = checkValue(*s, e.value);
         if (!why.isEmpty())
             return why;

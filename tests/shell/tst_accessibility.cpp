@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
@@ -168,6 +169,25 @@ void checkNames(QWidget* window, Census& c)
         else if (!seen.insert(name + QLatin1Char('|') + a->text(QAccessible::Description)).second)
             c.badNames << who + QStringLiteral(" (heard twice)");
     }
+    // Tools and automated clients find a menu or an entry by its object
+    // name, as they find a control: each has one of its own in the window.
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (!main || !main->menuWidget())
+        return;
+    std::set<QString> names;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& entries) {
+        for (QAction* act : entries) {
+            if (act->isSeparator())
+                continue;
+            QObject* named = act->menu() ? static_cast<QObject*>(act->menu()) : act;
+            if (named->objectName().isEmpty() || !names.insert(named->objectName()).second)
+                c.badNames << window->objectName() + QStringLiteral(" menu \"") + act->text() +
+                                  QStringLiteral("\" (no object name of its own)");
+            if (act->menu())
+                walk(act->menu()->actions());
+        }
+    };
+    walk(main->menuBar()->actions());
 }
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }

@@ -339,6 +339,50 @@ private slots:
         QCOMPARE(again.recentLessons(), QStringList{QFileInfo(file).absoluteFilePath()});
     }
 
+    // A refusal quotes a name or a value by its first 60 characters, in
+    // every activity's own checks: an unknown name in the state, and each
+    // value of the state and of the controls replaced by a line of garbage.
+    void longTextsQuotedByTheirStart_data() { catalogueRoundTrip_data(); }
+    void longTextsQuotedByTheirStart()
+    {
+        QFETCH(int, row);
+        const Row& r = rows()[size_t(row)];
+        HomeWindow home(catalogueEntries());
+        home.show();
+        SuiteWindow* w = home.openEntry(entryIndex(QString::fromUtf8(r.window)));
+        r.prepare(w);
+        auto* activity = qobject_cast<ActivityWindow*>(w);
+        const Lesson saved = activity->lesson();
+        const QString sixty(60, QLatin1Char('x'));
+        const QString garbage(200, QLatin1Char('x'));
+        ScriptedDialogs quiet;
+
+        Lesson unknown = saved;
+        unknown.state.push_back({garbage, QStringLiteral("1")});
+        QCOMPARE(activity->applyLesson(unknown).count(sixty), 1);
+        QVERIFY(!activity->applyLesson(unknown).contains(sixty + QLatin1Char('x')));
+
+        int refused = 0;
+        auto check = [&](const Lesson& lesson) {
+            const QString why = activity->applyLesson(lesson);
+            QVERIFY2(!why.contains(sixty + QLatin1Char('x')), qPrintable(why));
+            refused += why.contains(sixty);
+        };
+        for (size_t i = 0; i < saved.state.size(); ++i) {
+            Lesson l = saved;
+            l.state[i].value = garbage;
+            check(l);
+        }
+        for (size_t k = 0; k < saved.windows.size(); ++k) {
+            for (size_t i = 0; i < saved.windows[k].controls.size(); ++i) {
+                Lesson l = saved;
+                l.windows[k].controls[i].value = garbage;
+                check(l);
+            }
+        }
+        QVERIFY(refused > 0);
+    }
+
     void menusAfterTheDesignsOwn()
     {
         HomeWindow home(catalogueEntries());

@@ -31,7 +31,7 @@ struct Checked {
 
 QString wrongValue(const LessonEntry& e, const QString& what)
 {
-    return QStringLiteral("La valeur « %1 » de « %2 » n'est pas %3.").arg(e.value.left(60), e.name, what);
+    return QStringLiteral("La valeur « %1 » de « %2 » n'est pas %3.").arg(lessonQuote(e.value), e.name, what);
 }
 
 QString readState(const std::vector<LessonEntry>& state, Checked& out)
@@ -39,7 +39,7 @@ QString readState(const std::vector<LessonEntry>& state, Checked& out)
     std::vector<QString> seen;
     for (const LessonEntry& e : state) {
         if (std::find(seen.begin(), seen.end(), e.name) != seen.end())
-            return QStringLiteral("« %1 » est donné deux fois.").arg(e.name.left(60));
+            return QStringLiteral("« %1 » est donné deux fois.").arg(lessonQuote(e.name));
         seen.push_back(e.name);
         if (e.name == kMarks) {
             // Typed into the box: refused where the box would leave M as it is.
@@ -64,7 +64,7 @@ QString readState(const std::vector<LessonEntry>& state, Checked& out)
                 return wrongValue(e, QStringLiteral("« oui » ou « non »"));
             (e.name == kOscilloscope ? out.oscilloscope : out.scaleSet) = v;
         } else {
-            return QStringLiteral("« %1 » est inconnu dans l'état de cette activité.").arg(e.name.left(60));
+            return QStringLiteral("« %1 » est inconnu dans l'état de cette activité.").arg(lessonQuote(e.name));
         }
     }
     return {};

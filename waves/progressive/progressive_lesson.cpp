@@ -52,7 +52,7 @@ struct Checked {
 QString outOfRange(const LessonEntry& e, int low, int high)
 {
     return QStringLiteral("La valeur « %1 » de « %2 » n'est pas un nombre entier de %3 à %4.")
-        .arg(e.value.left(60), e.name)
+        .arg(lessonQuote(e.value), e.name)
         .arg(low)
         .arg(high);
 }
@@ -69,7 +69,7 @@ QString readState(const std::vector<LessonEntry>& state, int currentMarks, Check
                                    : e.name == kShape     ? &out.shape
                                                           : nullptr;
         if (!slot)
-            return QStringLiteral("« %1 » est inconnu dans l'état de cette activité.").arg(e.name.left(60));
+            return QStringLiteral("« %1 » est inconnu dans l'état de cette activité.").arg(lessonQuote(e.name));
         if (slot->has_value())
             return QStringLiteral("« %1 » est donné deux fois.").arg(e.name);
         const std::optional<int> v = lessonInteger(e.value);
