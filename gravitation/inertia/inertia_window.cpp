@@ -169,9 +169,9 @@ void InertiaWindow::buildPanel()
     auto* pause = b.button({QStringLiteral("Command3"), QStringLiteral("Pause"), {12840, 7920, 2160, 420}});
     connect(pause, &QPushButton::clicked, this, &InertiaWindow::pauseOrResume);
 
-    b.rule(QStringLiteral("Line1"), Qt::Horizontal, {12720, 8610, 600, 30}, kSpeedGreen);
+    b.rule(QStringLiteral("Line1"), {12720, 8610, 600, 30}, kSpeedGreen);
     b.label({QStringLiteral("Label5"), QStringLiteral("Vecteur vitesse"), {13440, 8490, 1740, 270}});
-    b.rule(QStringLiteral("Line2"), Qt::Horizontal, {12720, 8970, 600, 30}, kRopeRed);
+    b.rule(QStringLiteral("Line2"), {12720, 8970, 600, 30}, kRopeRed);
     b.label({QStringLiteral("Label6"), QStringLiteral("Vecteur force"), {13440, 8850, 1740, 270}});
 }
 

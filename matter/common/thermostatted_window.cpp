@@ -34,7 +34,7 @@ QRectF ThermostattedWindow::inScene(double x, double y, double w, double h) cons
 
 void ThermostattedWindow::buildScene(FormBuilder& b, const QString& name, const QString& accessible, QSizeF size)
 {
-    b.rule(QStringLiteral("Line1"), Qt::Horizontal, {0, 0, form()->designTwips().width(), 15});
+    b.rule(QStringLiteral("Line1"), {0, 0, form()->designTwips().width(), 15});
     Look sceneLook;
     sceneLook.face = systemColour(QPalette::BrightText); // the system's title-bar text colour
     m_scene = b.surface({name, accessible, QRectF(m_sceneCorner, size), sceneLook});

@@ -92,10 +92,10 @@ void DecayWindow::buildControls()
     connect(m_validationButton, &QPushButton::clicked, this, &DecayWindow::validate);
     setDefaultButton(m_validationButton);
 
-    b.rule(QStringLiteral("Line1(1)"), Qt::Horizontal, {0, 0, 15120, 15});
-    b.rule(QStringLiteral("Line1(0)"), Qt::Horizontal, {0, 720, 15120, 15});
-    b.rule(QStringLiteral("Line2"), Qt::Horizontal, {120, 7200, 6960, 15});
-    b.rule(QStringLiteral("Line3"), Qt::Vertical, {7080, 7200, 15, 3480});
+    b.rule(QStringLiteral("Line1(1)"), {0, 0, 15120, 15});
+    b.rule(QStringLiteral("Line1(0)"), {0, 720, 15120, 15});
+    b.rule(QStringLiteral("Line2"), {120, 7200, 6960, 15});
+    b.rule(QStringLiteral("Line3"), {7080, 7200, 15, 3480});
 
     m_nucleiSurface = b.surface({QStringLiteral("Picture1"), QStringLiteral("Noyaux"), {120, 840, 6975, 5775}});
     m_curveSurface = b.surface({QStringLiteral("Picture2"), QStringLiteral("Courbe des noyaux radioactifs restants"),

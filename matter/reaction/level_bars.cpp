@@ -53,7 +53,7 @@ void LevelBars::buildGroup(FormBuilder& b, int k, bool initial)
     const QColor colour = speciesColour(k);
     ShapeControl* bar = b.shape(QStringLiteral("%1(%2)").arg(initial ? "Niveauo" : "Niveau").arg(k),
                                 ShapeControl::Rectangle, colour, colour, {left, kBaseLine, kBarWidth, 0});
-    b.rule(QStringLiteral("Line6(%1)").arg(index), Qt::Horizontal, {left - 90, kBaseLine, kBarWidth + 180, 30});
+    b.rule(QStringLiteral("Line6(%1)").arg(index), {left - 90, kBaseLine, kBarWidth + 180, 30});
     Look value = sans(9.75, true);
     value.align = Qt::AlignHCenter | Qt::AlignTop;
     Look big = sans(12, true);

@@ -73,11 +73,11 @@ DataTable ReactionWindow::dataTable() const
 
 void ReactionWindow::buildDecoration(FormBuilder& b)
 {
-    b.rule(QStringLiteral("Line1"), Qt::Horizontal, {0, 4995, 15240, 15});
-    b.rule(QStringLiteral("Line2"), Qt::Vertical, {3600, 4995, 15, 3105});
-    b.rule(QStringLiteral("Line3"), Qt::Vertical, {6240, 4995, 15, 3105});
-    b.rule(QStringLiteral("Line4"), Qt::Horizontal, {0, 8100, 15240, 15});
-    b.rule(QStringLiteral("Line5"), Qt::Vertical, {8700, 8100, 15, 2235});
+    b.rule(QStringLiteral("Line1"), {0, 4995, 15240, 15});
+    b.rule(QStringLiteral("Line2"), {3600, 4995, 15, 3105});
+    b.rule(QStringLiteral("Line3"), {6240, 4995, 15, 3105});
+    b.rule(QStringLiteral("Line4"), {0, 8100, 15240, 15});
+    b.rule(QStringLiteral("Line5"), {8700, 8100, 15, 2235});
 
     const QString equation = QStringLiteral("A+B = C+D");
     const Look big = sans(24, true);

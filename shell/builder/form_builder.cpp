@@ -190,9 +190,9 @@ Surface* FormBuilder::surface(const Control& c, bool border)
     return s;
 }
 
-RuleLine* FormBuilder::rule(const QString& name, Qt::Orientation orientation, const QRectF& twips, QColor colour)
+RuleLine* FormBuilder::rule(const QString& name, const QRectF& twips, QColor colour)
 {
-    auto* r = new RuleLine(orientation, colour, m_container);
+    auto* r = new RuleLine(colour, m_container);
     r->setObjectName(name);
     layout().place(r, twips);
     return r;

@@ -92,7 +92,7 @@ public:
     // A drawing surface of the rectangle's size, with or without its border;
     // look.face is its background colour (invalid: the system's base colour).
     Surface* surface(const Control& c, bool border = true);
-    RuleLine* rule(const QString& name, Qt::Orientation orientation, const QRectF& twips, QColor colour = Qt::black);
+    RuleLine* rule(const QString& name, const QRectF& twips, QColor colour = Qt::black);
     ShapeControl* shape(const QString& name, ShapeControl::Kind kind, QColor border, QColor fill,
                         const QRectF& twips);
     PictureControl* picture(const Control& c, const QString& svgPath);

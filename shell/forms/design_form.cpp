@@ -210,8 +210,7 @@ bool Frame::event(QEvent* event)
 
 void Frame::setBackground(const QColor& colour) { fillBehind(this, colour); }
 
-RuleLine::RuleLine(Qt::Orientation orientation, QColor colour, QWidget* parent)
-    : QWidget(parent), m_orientation(orientation), m_colour(colour)
+RuleLine::RuleLine(QColor colour, QWidget* parent) : QWidget(parent), m_colour(colour)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -219,10 +218,7 @@ RuleLine::RuleLine(Qt::Orientation orientation, QColor colour, QWidget* parent)
 void RuleLine::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (m_orientation == Qt::Horizontal)
-        p.fillRect(QRect(0, 0, width(), std::max(1, height())), m_colour);
-    else
-        p.fillRect(QRect(0, 0, std::max(1, width()), height()), m_colour);
+    p.fillRect(rect(), m_colour);
 }
 
 double designScaleOf(const QWidget* widget)

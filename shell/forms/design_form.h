@@ -124,17 +124,18 @@ private:
     DesignLayout m_layout;
 };
 
-// A straight rule (the toolkit's line control placed on a form).
+// A straight rule (the toolkit's line control placed on a form): its whole
+// rectangle, which the design makes at least 15 twips thick, and the layout
+// at least a pixel.
 class RuleLine : public QWidget {
     Q_OBJECT
 public:
-    explicit RuleLine(Qt::Orientation orientation, QColor colour = Qt::black, QWidget* parent = nullptr);
+    explicit RuleLine(QColor colour = Qt::black, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    Qt::Orientation m_orientation;
     QColor m_colour;
 };
 

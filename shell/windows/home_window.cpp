@@ -61,8 +61,8 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
     b.label({QStringLiteral("Label9"), QStringLiteral("Soravel"), {1800, 360, 0, 0}, title});
     b.label({QStringLiteral("Label4"), QStringLiteral("CHIMIE"), {3240, 1560, 0, 0}, heading});
     b.label({QStringLiteral("Label5"), QStringLiteral("PHYSIQUE"), {9960, 1560, 0, 0}, heading});
-    b.rule(QStringLiteral("Line2(0)"), Qt::Vertical, QRectF(7560, 2280, 15, 9120 - 2280));
-    b.rule(QStringLiteral("Line1"), Qt::Horizontal, QRectF(0, 0, 15120, 15));
+    b.rule(QStringLiteral("Line2(0)"), QRectF(7560, 2280, 15, 9120 - 2280));
+    b.rule(QStringLiteral("Line1"), QRectF(0, 0, 15120, 15));
     b.notice({QStringLiteral("Label12"),
               QStringLiteral("Ce logiciel est gratuit et ne peut en aucun cas être vendu.\n"
                              "Pour en savoir plus, voir le menu « Info »."),
@@ -153,7 +153,7 @@ SuiteWindow* HomeWindow::openLesson(const QString& path, SuiteWindow* from)
                                     [&](const CatalogueEntry& e) { return e.windowName == r.lesson->activity; });
     if (entry == m_entries.end())
         return refuse(QStringLiteral("Cette leçon est pour une activité que Soravel ne connaît pas (« %1 »).")
-                          .arg(r.lesson->activity.left(60)));
+                          .arg(lessonQuote(r.lesson->activity)));
     const size_t i = size_t(entry - m_entries.begin());
 
     // A fresh window, as at the suite's start, takes the lesson: its first run

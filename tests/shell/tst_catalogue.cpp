@@ -96,6 +96,22 @@ private slots:
         home.form()->resize(1016, 702);
         QCOMPARE(home.entryLabel(QStringLiteral("Label3"))->pos(), QPoint(520, 232));
         QCOMPARE(level->pos(), QPoint(800, 232));
+        // Drawn: a rule across the top under the menus, one down the middle
+        // between chemistry and physics (x = 7560 twips, y from 2280 to 9120).
+        const QImage form = home.form()->grab().toImage();
+        const auto at = [&](double xTwips, double yTwips) {
+            const QPointF o = home.form()->designOrigin();
+            const double k = home.form()->scale() / 15;
+            return form.pixelColor(int(o.x() + xTwips * k), int(o.y() + yTwips * k));
+        };
+        for (double x : {15.0, 7560.0, 15100.0}) {
+            QCOMPARE(at(x, 0), QColor(Qt::black));
+            QVERIFY(at(x, 30) != QColor(Qt::black));
+        }
+        for (double y : {2300.0, 5000.0, 9100.0}) {
+            QCOMPARE(at(7565, y), QColor(Qt::black));
+            QVERIFY(at(7500, y) != QColor(Qt::black) && at(7640, y) != QColor(Qt::black));
+        }
         // Ten entries show the suite's pointer; the decay entry keeps the arrow.
         int custom = 0;
         for (auto* l : home.entryLabels())

@@ -83,9 +83,9 @@ void EigenmodesWindow::buildControls()
     buildCharacteristics();
 
     FormBuilder b(form());
-    b.rule(QStringLiteral("Line1"), Qt::Horizontal, {0, 8040, 15120, 15});
-    b.rule(QStringLiteral("Line2"), Qt::Vertical, {7920, 0, 15, 10320});
-    b.rule(QStringLiteral("Line7"), Qt::Horizontal, {7920, 4920, 7200, 15});
+    b.rule(QStringLiteral("Line1"), {0, 8040, 15120, 15});
+    b.rule(QStringLiteral("Line2"), {7920, 0, 15, 10320});
+    b.rule(QStringLiteral("Line7"), {7920, 4920, 7200, 15});
     m_pause = b.button({QStringLiteral("Command1"), QStringLiteral("PAUSE"), {8040, 8280, 1335, 375}, sans(8.25, true),
                         QStringLiteral("Pause ou reprise de l'animation")});
     connect(m_pause, &QPushButton::clicked, this, &EigenmodesWindow::pauseClicked);
@@ -214,12 +214,12 @@ void EigenmodesWindow::buildSpectrum()
     FormBuilder b(form());
     b.label({QStringLiteral("Label8"), QStringLiteral("SPECTRE:"), {10800, 5160, 0, 0}, sans(14.25, true, true)});
     b.label({QStringLiteral("Label10"), QStringLiteral("Amplitude"), {9240, 5160, 0, 0}});
-    b.rule(QStringLiteral("Line3"), Qt::Vertical, {10320, 5160, 15, 2520});
+    b.rule(QStringLiteral("Line3"), {10320, 5160, 15, 2520});
     b.picture({QStringLiteral("Line8"), QStringLiteral("Flèche de l'axe des amplitudes"), {10230, 5145, 195, 180}},
               QStringLiteral(":/waves/eigenmodes/arrowhead.svg"));
-    b.rule(QStringLiteral("Line5"), Qt::Horizontal, {10200, 7560, 3360, 15});
-    b.rule(QStringLiteral("Line6"), Qt::Horizontal, {10200, 5640, 240, 15});
-    b.rule(QStringLiteral("Line4"), Qt::Horizontal, {10200, 6600, 240, 15});
+    b.rule(QStringLiteral("Line5"), {10200, 7560, 3360, 15});
+    b.rule(QStringLiteral("Line6"), {10200, 5640, 240, 15});
+    b.rule(QStringLiteral("Line4"), {10200, 6600, 240, 15});
     b.label({QStringLiteral("Label6"), QStringLiteral("1"), {10080, 5520, 0, 0}, {}, QStringLiteral("Graduation 1 du spectre")});
     b.label({QStringLiteral("Label12"), QStringLiteral("0,5"), {9960, 6480, 0, 0}, {},
              QStringLiteral("Graduation 0,5 du spectre")});

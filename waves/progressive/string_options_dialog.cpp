@@ -51,7 +51,7 @@ StringOptionsDialog::StringOptionsDialog(QWidget* parent)
         m_texts[size_t(i)]->setReadOnly(true); // typed text is ignored: the scroll bars set the values
         connect(m_bars[size_t(i)], &QScrollBar::valueChanged, this, &StringOptionsDialog::showPositions);
     }
-    b.rule(QStringLiteral("Line1"), Qt::Horizontal, {0, 2880, 4080, 15});
+    b.rule(QStringLiteral("Line1"), {0, 2880, 4080, 15});
     m_okButton = b.button({QStringLiteral("OKButton"), QStringLiteral("OK"), {1200, 3120, 855, 375}});
     m_cancelButton = b.button({QStringLiteral("CancelButton"), QStringLiteral("Annuler"), {2400, 3120, 855, 375}});
     connect(m_okButton, &QPushButton::clicked, this, &StringOptionsDialog::accept);

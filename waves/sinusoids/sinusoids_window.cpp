@@ -170,7 +170,7 @@ void SinusoidsWindow::buildScale(int n, double barLeft)
     FormBuilder b(form());
     ScrollBar* bar = m_amplitudeBars[size_t(n - 1)];
     const double x = barLeft - kScaleGap;
-    b.rule(indexed("Line1", n), Qt::Vertical, {x, kScaleTop, 15, kScaleBottom - kScaleTop + 15});
+    b.rule(indexed("Line1", n), {x, kScaleTop, 15, kScaleBottom - kScaleTop + 15});
     const std::array<const char*, 3> tickNames{"Line3", "Line4", "Line8"};
     Look right;
     right.align = Qt::AlignRight | Qt::AlignVCenter;
@@ -180,7 +180,7 @@ void SinusoidsWindow::buildScale(int n, double barLeft)
     const QString caption = QString::fromUtf8(kColumns[size_t(n - 1)].caption);
     const QString graduation = QStringLiteral("Graduation de l'amplitude de ") + caption.section(QLatin1Char(' '), -1);
     for (size_t j = 0; j < kTickY.size(); ++j) {
-        b.rule(indexed(tickNames[j], n), Qt::Horizontal, {x - kTickLength, kTickY[j], kTickLength, 15});
+        b.rule(indexed(tickNames[j], n), {x - kTickLength, kTickY[j], kTickLength, 15});
         QLabel* tick = b.label({indexed("étiquette", int(3 * (n - 1) + j)), QString::fromUtf8(kTickCaption[j]),
                                 {x - kTickLength - kTickLabelWidth - 30, kTickY[j] - kTickLabelHeight / 2,
                                  kTickLabelWidth, kTickLabelHeight},

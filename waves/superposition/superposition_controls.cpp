@@ -131,7 +131,7 @@ void SuperpositionWindow::buildSettings(FormBuilder& b)
         m_e.compute(m_p.coefamortissement, m_p.nbmarques);
     });
 
-    b.rule(QStringLiteral("Line1"), Qt::Horizontal, {4800, 8880, 5760, 15});
+    b.rule(QStringLiteral("Line1"), {4800, 8880, 5760, 15});
     m_marksSlider = addSlider(b, QStringLiteral("Slidermarque"), QStringLiteral("Marques sur la corde"),
                               {7680, 9120, 2055, 300}, 20, 100, 5, 3, false);
     b.label({QStringLiteral("Label4(0)"), QStringLiteral("Marques sur la corde :"), {5400, 9120, 2000, 300},
