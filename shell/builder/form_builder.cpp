@@ -85,7 +85,7 @@ void FormBuilder::setUp(QWidget* w, const Control& c, bool setAccessible)
     }
     colour(w, QPalette::WindowText, c.look.text);
     colour(w, QPalette::ButtonText, c.look.text);
-    layout().place(w, c.twips, c.look.pt);
+    layout().place(w, c.twips);
 }
 
 QLabel* FormBuilder::label(const Control& c)

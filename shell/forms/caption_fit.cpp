@@ -54,8 +54,7 @@ double buttonRoom(const QAbstractButton* b, const QFont& font)
     if (text.trimmed().isEmpty())
         return 1.0;
     QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
+    opt.initFrom(b); // the contents' rectangle does not depend on the text
     opt.fontMetrics = QFontMetrics(font);
     const QStyle::SubElement area = qobject_cast<const QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
                                   : qobject_cast<const QRadioButton*>(b)   ? QStyle::SE_RadioButtonContents

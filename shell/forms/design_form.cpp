@@ -45,13 +45,13 @@ const DesignLayout::Item* DesignLayout::find(const QWidget* widget) const
     return nullptr;
 }
 
-void DesignLayout::place(QWidget* widget, const QRectF& twips, double fontPt)
+void DesignLayout::place(QWidget* widget, const QRectF& twips)
 {
     if (!widget)
         return;
     if (widget->parentWidget() != m_owner)
         widget->setParent(m_owner);
-    const double pt = fontPt > 0 ? fontPt : widget->font().pointSizeF();
+    const double pt = widget->font().pointSizeF();
     if (Item* existing = find(widget)) {
         existing->twips = twips;
         existing->fontPt = pt;

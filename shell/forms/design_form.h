@@ -19,9 +19,9 @@ public:
     explicit DesignLayout(QWidget* owner) : m_owner(owner) {}
 
     // Places `widget` (a child of the owner) at `twips`, relative to the
-    // owner's design origin. `fontPt` is the design font size; 0 keeps the
-    // widget's current point size as its design size.
-    void place(QWidget* widget, const QRectF& twips, double fontPt = 0.0);
+    // owner's design origin; its font's point size, as set now, is its
+    // design size, which the layout scales.
+    void place(QWidget* widget, const QRectF& twips);
     // Moves or resizes an already placed child (drag, auto-size).
     void setRect(QWidget* widget, const QRectF& twips);
     QRectF rectOf(const QWidget* widget) const;
@@ -79,7 +79,7 @@ public:
     explicit DesignForm(QSizeF designTwips, QWidget* parent = nullptr);
 
     DesignLayout& designLayout() override { return m_layout; }
-    void place(QWidget* w, const QRectF& twips, double fontPt = 0.0) { m_layout.place(w, twips, fontPt); }
+    void place(QWidget* w, const QRectF& twips) { m_layout.place(w, twips); }
     QSizeF designTwips() const { return m_designTwips; }
     double scale() const { return m_layout.scale(); }
     // Top-left of the design area, in this widget's pixels.
@@ -114,7 +114,7 @@ class Frame : public QGroupBox, public DesignContainer {
 public:
     explicit Frame(const QString& caption, QWidget* parent = nullptr);
     DesignLayout& designLayout() override { return m_layout; }
-    void place(QWidget* w, const QRectF& twips, double fontPt = 0.0) { m_layout.place(w, twips, fontPt); }
+    void place(QWidget* w, const QRectF& twips) { m_layout.place(w, twips); }
     void setBackground(const QColor& colour);
 
 protected:

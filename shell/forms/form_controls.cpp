@@ -38,10 +38,10 @@ void ShapeControl::paintEvent(QPaintEvent*)
             p.drawEllipse(QRectF(QRectF(r).center() - QPointF(d / 2, d / 2), QSizeF(d, d)));
             return;
         }
-        p.fillRect(QRect(r.left(), r.top(), r.width(), w), m_border);
-        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), m_border);
-        p.fillRect(QRect(r.left(), r.top(), w, r.height()), m_border);
-        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), m_border);
+        p.fillRect(QRect(0, 0, r.width(), w), m_border);
+        p.fillRect(QRect(0, r.height() - w, r.width(), w), m_border);
+        p.fillRect(QRect(0, 0, w, r.height()), m_border);
+        p.fillRect(QRect(r.width() - w, 0, w, r.height()), m_border);
         return;
     }
     p.setRenderHint(QPainter::Antialiasing);

@@ -63,6 +63,16 @@ bool showing(const QWidget* w, const QWidget* window)
     return w->window() == window && w->isVisibleTo(window);
 }
 
+// A scroll area's viewport and bars are its own parts: the area is heard and
+// reached, and scrolls from the keys.
+bool partOfScrollArea(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    return false;
+}
+
 // The visible texts of `window` and whether each is heard.
 void listen(QWidget* window, Census& c)
 {
@@ -124,10 +134,15 @@ QString bare(const QString& caption)
 void checkNames(QWidget* window, Census& c)
 {
     static const QRegularExpression digitsOnly(QStringLiteral("^[\\s\\d.,+-]*$"));
-    std::set<QString> seen;
+    std::set<QString> seen, controlNames;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!showing(w, window) || qobject_cast<QComboBox*>(w->parentWidget()))
+        if (!showing(w, window) || qobject_cast<QComboBox*>(w->parentWidget()) || partOfScrollArea(w))
             continue;
+        // Tools and automated clients find a control by its object name.
+        if (w->focusPolicy() != Qt::NoFocus && test::holderOf(w) &&
+            (w->objectName().isEmpty() || !controlNames.insert(w->objectName()).second))
+            c.badNames << window->objectName() + QStringLiteral(" control \"") + w->accessibleName() +
+                              QStringLiteral("\" (no object name of its own)");
         if (auto* label = qobject_cast<QLabel*>(w); label && (label->buddy() || plain(label->text()).isEmpty()))
             continue; // a label tied to its control is heard through it; an empty one is nothing
         if (auto* label = qobject_cast<QLabel*>(w); label && test::holderOf(label)) {
@@ -209,7 +224,7 @@ void tabRound(QWidget* window, Census& c)
     std::vector<QWidget*> wanted;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!showing(w, window) || !w->isEnabled() || qobject_cast<QComboBox*>(w->parentWidget()) ||
-            qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+            partOfScrollArea(w))
             continue;
         if (actedOn(w) && !takesTab(w))
             c.unreachable << window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" (no Tab)");
@@ -255,7 +270,7 @@ private slots:
             listen(w, c);
             checkNames(w, c);
             tabRound(w, c);
-        });
+        }, {.help = true});
         qInfo("%d windows and states: %d of %d visible texts heard, %d of %d focusable controls reached with Tab",
               windows, c.heardTexts, c.texts, c.reached, c.controls);
         QVERIFY(windows > 30);

@@ -174,7 +174,7 @@ private slots:
         DesignForm form(QSizeF(15240, 10530));
         auto* button = new QPushButton(QStringLiteral("OK"));
         button->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-        form.place(button, QRectF(1500, 750, 3000, 450), 8.0);
+        form.place(button, QRectF(1500, 750, 3000, 450));
         form.resize(formSize);
         form.show();
         QCOMPARE(button->geometry(), expected);
