@@ -39,8 +39,7 @@ FreeFallView::FreeFallView(FormBuilder& b, QObject* parent) : QObject(parent)
 
 void FreeFallView::prepare()
 {
-    m_surface->setPixelScale();
-    m_surface->setDrawMode(DrawMode::Xor);
+    m_surface->setDrawMode(DrawMode::Xor); // in the surface's own pixel scale
     m_surface->setFillSolid(true);
     m_surface->setFillColor(kDisc);
     m_surface->setForeColor(kWhite);

@@ -83,6 +83,22 @@ class TestWaveDrawn : public QObject {
 private slots:
     void initTestCase() { prepareApplication(); }
 
+    // At rest, at the opening and after "ARRETER", the vibrator lies flat on
+    // the rest line, from the left edge to the first mark.
+    void vibratorAtRest()
+    {
+        Fixture f;
+        const SceneLine* rod = f.window().stringView().vibrator();
+        for (int pass = 0; pass < 2; ++pass) {
+            QVERIFY2(near(rod->p1, {0, kRest}) && near(rod->p2, {kX0, kRest}),
+                     qPrintable(QStringLiteral("pass %1: (%2, %3) to (%4, %5)")
+                                    .arg(pass).arg(rod->p1.x()).arg(rod->p1.y()).arg(rod->p2.x()).arg(rod->p2.y())));
+            f.run(7);
+            QVERIFY(!near(rod->p2, {kX0, kRest}, 0.01)); // it moved
+            f.find<QPushButton>(QStringLiteral("Command2"))->click();
+        }
+    }
+
     // The string view's grid in its user scale (162 / 11 wide): 23 verticals
     // a 22nd of the width apart, the horizontals at the same step, the 25 cm
     // double arrow over the first cell, all light grey.
