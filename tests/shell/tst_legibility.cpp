@@ -190,6 +190,24 @@ QStringList tinyTexts(QWidget* window)
     return out;
 }
 
+// What a surface keeps drawn (lines, shapes) is seen: every stroke at least
+// a pixel wide, in a colour that exists (an invalid one paints black).
+QStringList unseenStrokes(QWidget* window)
+{
+    QStringList out;
+    for (Surface* s : window->findChildren<Surface*>()) {
+        if (s->window() != window)
+            continue;
+        for (const auto& l : s->sceneLines())
+            if (l->width < 1 || !l->colour.isValid())
+                out << QStringLiteral("%1: a line %2 wide, colour %3").arg(s->objectName()).arg(l->width).arg(l->colour.name());
+        for (const auto& sh : s->sceneShapes())
+            if (sh->borderWidth < 1 || !sh->border.isValid() || (sh->filled && !sh->fill.isValid()))
+                out << QStringLiteral("%1: a shape's border %2 wide").arg(s->objectName()).arg(sh->borderWidth);
+    }
+    return out;
+}
+
 // WCAG contrast ratio of two colours (1 to 21).
 double contrast(const QColor& a, const QColor& b)
 {
@@ -397,7 +415,8 @@ private slots:
             }
             QCoreApplication::processEvents(); // captions changed by the demos are fitted
             for (QWidget* c : checked)
-                for (const QString& m : misfits(c) + unscaledIndicators(c, base) + faintBoxes(c) + tinyTexts(c))
+                for (const QString& m : misfits(c) + unscaledIndicators(c, base) + faintBoxes(c) + tinyTexts(c) +
+                                           unseenStrokes(c))
                     faults << c->objectName() + QStringLiteral(": ") + m;
             // Contrasts on the pixels drawn: thumbs at the smallest and largest
             // sizes; disabled captions at the largest, where strokes are
