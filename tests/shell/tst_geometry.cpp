@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <set>
 
 #include "shell/forms/design_form.h"
+#include "shell/drawing/surface.h"
 #include "shell/windows/help_window.h"
 #include "tests/support/every_window.h"
 
@@ -40,7 +42,7 @@ bool inside(const QRect& r, const QRect& outer)
     return outer.adjusted(-1, -1, 1, 1).contains(r);
 }
 
-void checkWindow(QWidget* window, QSize size, QStringList& faults)
+void checkWindow(QWidget* window, QSize size, bool loadState, QStringList& faults)
 {
     auto* suite = qobject_cast<SuiteWindow*>(window);
     if (!suite)
@@ -85,6 +87,14 @@ void checkWindow(QWidget* window, QSize size, QStringList& faults)
             faults << named(w) + QStringLiteral(" at ") + rectText(w->geometry()) + QStringLiteral(" outside its frame ") +
                     named(holder) + QLatin1Char(' ') + rectText(holder->rect());
     }
+    // What a surface shows of its own at the opening (a legend, a letter, a
+    // read-out) stands inside it: one moved out is not seen at all. (Later a
+    // letter follows its point, off the table with an image beyond it.)
+    for (Surface* surface : loadState ? window->findChildren<Surface*>() : QList<Surface*>())
+        for (QWidget* w : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(window) && !surface->rect().contains(w->geometry().center()))
+                faults << named(w) + QStringLiteral(" at ") + rectText(w->geometry()) + QStringLiteral(" outside its surface ") +
+                        named(surface) + QLatin1Char(' ') + rectText(surface->rect());
     // Controls a user acts on never lie over one another (a box over a bar
     // hides one and takes the other's clicks), a pixel of rounding aside.
     QList<QWidget*> acted;
@@ -152,11 +162,12 @@ private slots:
         ScriptedDialogs script;
         QStringList faults;
         int windows = 0, helps = 0;
+        std::set<QWidget*> seen; // each window's first visit shows its load state
         test::everyWindow(
             [&](QWidget* w) {
                 ++windows;
                 helps += qobject_cast<HelpWindow*>(w) ? 1 : 0;
-                checkWindow(w, size, faults);
+                checkWindow(w, size, seen.insert(w).second, faults);
             },
             {true, demos});
         QVERIFY(windows > (demos ? 30 : 20));
