@@ -189,35 +189,6 @@ private slots:
         QCOMPARE(f.rayLines(), int(segments.size()) + others);
     }
 
-    // A lens is drawn black, 2 wide, across its rim (0.1 m each side), with
-    // heads 8 px long at both ends: pointing out for a converging lens,
-    // in for a diverging one.
-    void lensSymbol_data()
-    {
-        QTest::addColumn<double>("focal");
-        QTest::addColumn<int>("out"); // +1 heads point out, -1 in
-        QTest::newRow("converging") << 0.2 << 1;
-        QTest::newRow("diverging") << -0.2 << -1;
-    }
-    void lensSymbol()
-    {
-        QFETCH(double, focal);
-        QFETCH(int, out);
-        Fixture f;
-        f.window().mutableState().focale[1] = focal;
-        f.refresh();
-        const std::vector<SurfaceOp> black = f.lines(kBlack);
-        const QPointF top = at(0, 0.1), bottom = at(0, -0.1);
-        const SurfaceOp* body = test::lineFrom(black, top, bottom, 0.05);
-        QVERIFY(body);
-        QCOMPARE(body->width, 2);
-        const double d = 8.0 * out;
-        for (const QPointF& head : {top + QPointF(-d, d), top + QPointF(d, d)})
-            QVERIFY2(test::lineFrom(black, top, head, 0.05), qPrintable(QStringLiteral("%1, %2").arg(head.x()).arg(head.y())));
-        for (const QPointF& head : {bottom + QPointF(-d, -d), bottom + QPointF(d, -d)})
-            QVERIFY2(test::lineFrom(black, bottom, head, 0.05), qPrintable(QStringLiteral("%1, %2").arg(head.x()).arg(head.y())));
-    }
-
     void rimRaysBesideOrThroughASecondLens_data()
     {
         QTest::addColumn<double>("rim");

@@ -129,8 +129,14 @@ private slots:
         const double xL = f.px(0.5);
         const double yT = f.H / 2 - f->state().echellehauteur * 0.1;
         const double yb = f.H / 2 + f->state().echellehauteur * 0.1;
-        QVERIFY(hasLine(ops, {xL, yT}, {xL - 8.0 * N, yT + 8.0 * N}));
-        QVERIFY(hasLine(ops, {xL, yb}, {xL + 8.0 * N, yb - 8.0 * N}));
+        // The body across the rim, 2 wide; two heads 8 px long at each end.
+        const SurfaceOp* body = lineFrom(ops, {xL, yT}, {xL, yb});
+        QVERIFY(body);
+        QCOMPARE(body->width, 2);
+        for (double side : {-1.0, 1.0}) {
+            QVERIFY(hasLine(ops, {xL, yT}, {xL + side * 8.0 * N, yT + 8.0 * N}));
+            QVERIFY(hasLine(ops, {xL, yb}, {xL + side * 8.0 * N, yb - 8.0 * N}));
+        }
         // A focal length of 0 keeps the arrowheads of the previous refresh.
         f->mutableState().focale[2] = 0;
         QVERIFY(hasLine(f.refresh(), {xL, yT}, {xL - 8.0 * N, yT + 8.0 * N}));
