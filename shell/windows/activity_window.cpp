@@ -147,11 +147,8 @@ void ActivityWindow::chooseLesson(SuiteWindow* over)
         return;
     }
     const LessonReading r = readLessonFile(path);
-    QString why = r.error;
-    if (r.lesson && r.lesson->activity != objectName())
-        why = QStringLiteral("Cette leçon est pour une autre activité (« %1 »).").arg(lessonQuote(r.lesson->activity));
-    else if (r.lesson)
-        why = applyLesson(*r.lesson);
+    // applyLesson refuses a lesson of another activity itself.
+    const QString why = r.lesson ? applyLesson(*r.lesson) : r.error;
     if (!why.isEmpty())
         over->ask(lessonRefusal(path, why), Buttons::Ok, QStringLiteral("Ouvrir des réglages"));
     requestPaint();
