@@ -249,6 +249,10 @@ private slots:
         s.append({1, 2});
         QCOMPARE(s.number(0, 1), 2.0);
         QVERIFY(std::isnan(s.number(1, 1))); // past the last row
+        DataSeries named(QString(), {{QStringLiteral("t"), QStringLiteral("s")}, {QStringLiteral("état"), {}, true}}, 3);
+        named.append({1}, {QStringLiteral("fin")});
+        QCOMPARE(named.text(0, 1), QStringLiteral("fin"));
+        QVERIFY(named.text(1, 1).isNull()); // past the last row
     }
 
     void emptyTablesSaySo()
