@@ -137,11 +137,17 @@ private slots:
         buttonLook.text = Qt::blue;
         QPushButton* button =
             FormBuilder(&form).button({QStringLiteral("Command1"), QStringLiteral("MMM"), {1500, 750, 1500, 600}, buttonLook});
+        // The activities' action buttons: orange, whatever the look asked.
+        QPushButton* action =
+            FormBuilder(&form).orangeButton({QStringLiteral("Command2"), QStringLiteral("M"), {0, 750, 1500, 600}, look});
         form.show();
-        const test::Shown shownLabel(*label), shownButton(*button);
+        const test::Shown shownLabel(*label), shownButton(*button), shownAction(*action);
         QCOMPARE(shownLabel.at({1, 1}), QColor(Qt::yellow));
         QVERIFY(shownLabel.count(label->rect(), Qt::red) > 10);
         QVERIFY(shownButton.count(button->rect(), Qt::blue) > 10);
+        // The style lightens a button's face in a gradient: its hue stays (orange, 30°).
+        const QColor actionFace = shownAction.at(QPointF(4, action->height() / 2.0));
+        QVERIFY2(std::abs(actionFace.hue() - 30) <= 3 && actionFace.saturation() > 128, qPrintable(actionFace.name()));
     }
 
     // Edges are rounded, yet a rule of 15 twips keeps its pixel below the
