@@ -611,7 +611,7 @@ private slots:
         QVERIFY(home.openLesson(files[2])); // opened again: first
         const QStringList expected = {files[2], files[0], files[1], files[3], files[4]};
         QCOMPARE(home.recentLessons(), expected);
-        emit home.lessonMenu()->aboutToShow();
+        // Read as a client reads it, unopened: the menu follows each lesson opened.
         const QList<QAction*> entries = home.lessonMenu()->actions();
         QCOMPARE(entries.size(), 1 + 1 + 5); // open, separator, five files
         QCOMPARE(entries[2]->text(), QStringLiteral("&1 leçon && 4.soravel"));
@@ -624,6 +624,13 @@ private slots:
         QCOMPARE(quiet.asked.size(), size_t(1));
         QVERIFY(quiet.asked[0].text.contains(QStringLiteral("n'existe pas")));
         QVERIFY(!home.recentLessons().contains(files[0]));
+        QCOMPARE(home.lessonMenu()->actions().size(), 1 + 1 + 4);
+
+        // A lesson remembered since by another run of the suite (same user) is there when the menu opens.
+        QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")).setValue(QStringLiteral("lecons/recentes"), QStringList{files[4]});
+        emit home.lessonMenu()->aboutToShow();
+        QCOMPARE(home.lessonMenu()->actions().size(), 1 + 1 + 1);
+        QCOMPARE(home.lessonMenu()->actions()[2]->toolTip(), files[4]);
     }
 
     void failedSaveSaysSo()
