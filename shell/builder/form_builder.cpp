@@ -51,9 +51,9 @@ QFont fontOf(const Look& look)
     return designFont(QString::fromUtf8(look.family), look.pt, look.bold, look.underline);
 }
 
-QRectF insideSurface(QPointF surfaceCorner, double x, double y, double w, double h, bool border)
+QRectF insideSurface(QPointF surfaceCorner, double x, double y, double w, double h)
 {
-    const double edge = border ? kSurfaceBorderPx * kTwipsPerPixel : 0.0;
+    const double edge = kSurfaceBorderPx * kTwipsPerPixel;
     return {surfaceCorner.x() + edge + x, surfaceCorner.y() + edge + y, w, h};
 }
 

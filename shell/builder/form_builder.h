@@ -67,10 +67,10 @@ struct Range {
     int value = 0;
 };
 
-// A control that stands inside a surface, given in the surface's twips from
-// its inner corner: its rectangle in the form's twips (past the surface's
-// corner at `surfaceCorner` and, for a bordered surface, its border).
-QRectF insideSurface(QPointF surfaceCorner, double x, double y, double w, double h, bool border = true);
+// A control that stands inside a bordered surface, given in the surface's
+// twips from its inner corner: its rectangle in the form's twips (past the
+// surface's corner at `surfaceCorner` and its border).
+QRectF insideSurface(QPointF surfaceCorner, double x, double y, double w, double h);
 
 class FormBuilder {
 public:

@@ -189,6 +189,30 @@ private slots:
         QVERIFY(std::abs(button->font().pointSizeF() - 8.0 * s * designFontFactor(button)) < 1e-6);
     }
 
+    // A control placed inside a bordered surface stands past the border, at
+    // its design distance from the surface's inner corner, at any scale.
+    void controlInsideASurface_data()
+    {
+        QTest::addColumn<QSize>("formSize");
+        QTest::newRow("design size") << QSize(1016, 702);
+        QTest::newRow("twice") << QSize(2032, 1404);
+    }
+    void controlInsideASurface()
+    {
+        QFETCH(QSize, formSize);
+        DesignForm form(QSizeF(15240, 10530));
+        FormBuilder b(&form);
+        const QPointF corner(1500, 750);
+        Surface* scene = b.surface({QStringLiteral("Picture1"), QString(), QRectF(corner, QSizeF(6000, 4500)), {}});
+        QPushButton* button =
+            b.button({QStringLiteral("Command1"), QStringLiteral("OK"), insideSurface(corner, 300, 150, 900, 450), {}});
+        form.resize(formSize);
+        form.show();
+        const double scale = formSize.width() / 1016.0;
+        const QPointF inner = scene->geometry().topLeft() + scene->contentArea().topLeft();
+        QCOMPARE(QPointF(button->geometry().topLeft()), inner + QPointF(20, 10) * scale);
+    }
+
     void nestedFrameUsesParentScale()
     {
         DesignForm form(QSizeF(15240, 10530));
