@@ -1,6 +1,7 @@
 #include "matter/common/model/clock_seed.h"
 
 #include <ctime>
+#include <utility>
 
 namespace soravel::matter {
 
@@ -28,6 +29,9 @@ std::uint64_t systemSeconds()
 
 std::uint64_t secondsSinceMidnight() { return clock() ? clock()() : systemSeconds(); }
 
-void setClock(std::function<std::uint64_t()> c) { clock() = std::move(c); }
+std::function<std::uint64_t()> setClock(std::function<std::uint64_t()> c)
+{
+    return std::exchange(clock(), std::move(c));
+}
 
 } // namespace soravel::matter

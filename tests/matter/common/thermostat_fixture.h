@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -19,10 +20,11 @@
 
 namespace soravel::test {
 
-// The clock set before the window loads, restored after.
+// The clock set before the window loads; the one before it restored after.
 struct FixedClock {
-    explicit FixedClock(std::uint64_t s) { matter::setClock([s] { return s; }); }
-    ~FixedClock() { matter::setClock({}); }
+    explicit FixedClock(std::uint64_t s) : previous(matter::setClock([s] { return s; })) {}
+    ~FixedClock() { matter::setClock(previous); }
+    std::function<std::uint64_t()> previous;
 };
 
 template <class W>

@@ -132,6 +132,21 @@ private slots:
         });
     }
 
+    // A demonstration scatters the molecules as at ten o'clock, then leaves
+    // the clock that was in force (a test's fixed one: its next opening
+    // scatters as before, not as the time of day).
+    void demoKeepsTheClock_data() { addWindows(); }
+    void demoKeepsTheClock()
+    {
+        QFETCH(QString, windowName);
+        QFETCH(QString, sceneName);
+        withWindow(windowName, sceneName, [&](auto&, ThermostattedWindow& w) {
+            const test::FixedClock clock(1234);
+            ThermostattedWindow::demo(QStringLiteral("essai"), QString(), 70, 2).run(&w);
+            QCOMPARE(matter::secondsSinceMidnight(), std::uint64_t(1234));
+        });
+    }
+
     // The thermometer is set at load from the bar's own value (50 °C).
     void thermometerAtLoad()
     {
