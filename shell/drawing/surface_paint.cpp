@@ -267,21 +267,31 @@ void Surface::paintEvent(QPaintEvent*)
     endPainting();
     QPainter p(this);
     const QRectF content = contentArea();
+    const double edge = m_border ? content.left() : 0.0;
+    const QRectF outer(rect());
     if (m_border) {
         // A sunken edge: only the strips around the content are painted (a
         // full-size fill per shade would triple the cost at 4K).
-        const double b = content.left();
-        const QRectF outer(rect());
         const QColor dark = palette().color(QPalette::Dark);
         const QColor light = palette().color(QPalette::Light);
-        p.fillRect(QRectF(0, 0, outer.width(), b), dark);                       // top
-        p.fillRect(QRectF(0, 0, b, outer.height()), dark);                      // left
-        p.fillRect(QRectF(0, outer.height() - b, outer.width(), b), light);     // bottom
-        p.fillRect(QRectF(outer.width() - b, 0, b, outer.height()), light);     // right
+        p.fillRect(QRectF(0, 0, outer.width(), edge), dark);                          // top
+        p.fillRect(QRectF(0, 0, edge, outer.height()), dark);                         // left
+        p.fillRect(QRectF(0, outer.height() - edge, outer.width(), edge), light);     // bottom
+        p.fillRect(QRectF(outer.width() - edge, 0, edge, outer.height()), light);     // right
     }
     QImage shown = m_image;
     shown.setDevicePixelRatio(devicePixelRatioF());
     p.drawImage(content.topLeft(), shown);
+    // The content keeps the design's proportions, scaled by the width: in a
+    // widget a little taller (or wider, by the image's rounding) a strip
+    // inside the border is left that nothing above paints, and an opaque
+    // widget would show whatever stood there before. It takes the background.
+    const QRectF inner = outer.adjusted(edge, edge, -edge, -edge);
+    const QRectF covered(content.topLeft(), shown.deviceIndependentSize());
+    if (covered.right() < inner.right())
+        p.fillRect(QRectF(covered.right(), inner.top(), inner.right() - covered.right(), inner.height()), m_background);
+    if (covered.bottom() < inner.bottom())
+        p.fillRect(QRectF(inner.left(), covered.bottom(), inner.width(), inner.bottom() - covered.bottom()), m_background);
 
     // Scene objects, in logical pixels.
     p.setClipRect(content);

@@ -11,6 +11,7 @@
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
 #include "tests/support/drawn.h"
+#include "tests/support/shown.h"
 
 #include <cmath>
 #include <limits>
@@ -474,6 +475,33 @@ private slots:
         s.setBackgroundPicture(QString());
         s.cls();
         QCOMPARE(QColor(s.pixelAt(rightDisc)), QColor(0, 128, 0));
+    }
+
+    // Every pixel of the widget is painted: laid out a little taller than
+    // its design proportions (the layout rounds each side on its own), a
+    // surface shows its background below the drawing, not what lay there
+    // before (it paints itself opaque).
+    void wholeWidgetPainted_data()
+    {
+        QTest::addColumn<bool>("border");
+        QTest::newRow("bordered") << true;
+        QTest::newRow("borderless") << false;
+    }
+    void wholeWidgetPainted()
+    {
+        QFETCH(bool, border);
+        Fixture f(1.0, {15015, 5175}, border);
+        Surface& s = *f.surface;
+        s.setBackgroundColor(QColor(0, 128, 0));
+        s.cls();
+        for (const QSize grown : {QSize(0, 3), QSize(3, 0)}) {
+            s.resize(s.size() + grown);
+            QPixmap shown(s.size());
+            shown.fill(Qt::red); // what lay there before
+            s.render(&shown, QPoint(), QRegion(), QWidget::RenderFlags()); // the surface's own painting alone
+            const test::Shown pixels(shown.toImage());
+            QCOMPARE(pixels.count(s.rect(), Qt::red), 0);
+        }
     }
 
     void sceneObjectsLeaveTheDrawing()
