@@ -174,8 +174,8 @@ void DesignForm::resizeEvent(QResizeEvent* event)
 
 QPointF DesignForm::toTwips(QPointF px) const
 {
-    const double s = m_layout.scale();
-    return (px - m_origin) * (kTwipsPerPixel / (s > 0 ? s : 1.0));
+    // The scale is never 0: a form of no size is not laid out (1 until it is).
+    return (px - m_origin) * (kTwipsPerPixel / m_layout.scale());
 }
 
 void DesignForm::mouseMoveEvent(QMouseEvent* event)

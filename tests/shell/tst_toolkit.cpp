@@ -330,21 +330,28 @@ private slots:
         const int shownAtStart = reversed ? 100 : 20;
         // Points along the bar, from its top (left) end.
         const auto at = [&](int along) { return vertical ? QPoint(10, along) : QPoint(along, 10); };
-        if (how == QStringLiteral("arrow"))
-            QTest::mouseClick(&bar, Qt::LeftButton, {}, at(5));
-        else if (how == QStringLiteral("page"))
-            QTest::mouseClick(&bar, Qt::LeftButton, {}, at(30));
-        else if (how == QStringLiteral("key"))
-            QTest::keyClick(&bar, vertical ? Qt::Key_Up : Qt::Key_Left);
-        else {
-            QWheelEvent up(QPointF(at(150)), bar.mapToGlobal(QPointF(at(150))), QPoint(), QPoint(0, 120),
-                           Qt::NoButton, {}, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(&bar, &up);
-        }
+        const auto towardsTheTop = [&] {
+            if (how == QStringLiteral("arrow"))
+                QTest::mouseClick(&bar, Qt::LeftButton, {}, at(5));
+            else if (how == QStringLiteral("page"))
+                QTest::mouseClick(&bar, Qt::LeftButton, {}, at(30));
+            else if (how == QStringLiteral("key"))
+                QTest::keyClick(&bar, vertical ? Qt::Key_Up : Qt::Key_Left);
+            else {
+                QWheelEvent up(QPointF(at(150)), bar.mapToGlobal(QPointF(at(150))), QPoint(), QPoint(0, 120),
+                               Qt::NoButton, {}, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&bar, &up);
+            }
+        };
+        towardsTheTop();
         // By one step (a page for a click in the trough; the wheel's three
         // lines), not to the end.
         const int step = how == QStringLiteral("page") ? 10 : how == QStringLiteral("wheel") ? 3 : 1;
         QCOMPARE(bar.value(), 60 + (shownAtStart > 60 ? step : -step));
+        // At that end already: it stays there.
+        bar.setValue(shownAtStart);
+        towardsTheTop();
+        QCOMPARE(bar.value(), shownAtStart);
     }
 
     void windowNameFollowsItsCaption()
@@ -384,6 +391,10 @@ private slots:
         editable.setText(QStringLiteral("12 m/s"));
         QCOMPARE(a->textInterface()->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QStringLiteral("m"));
         QCOMPARE(a->textInterface()->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
+        // One run of attributes (none of its own) over the whole text.
+        start = end = -1;
+        QCOMPARE(a->textInterface()->attributes(2, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, 6));
         QVERIFY(!editable.isReadOnly()); // enabled again: editable as before
         QVERIFY(byDesign.isReadOnly());  // read-only by design stays so
         // Read-only though enabled: no client writes into it either.
