@@ -191,6 +191,9 @@ private slots:
         const auto svg = readSvg(svgText);
         QVERIFY(svg.valid);
         QCOMPARE(svg.strokedIn(kBlue).size(), size_t(1));
+        QCOMPARE(svg.circles.size(), size_t(1)); // the disc, rim and inside in the colour shown
+        QCOMPARE(svg.circles[0].stroke, shown);
+        QCOMPARE(svg.circles[0].fill, shown);
         QSvgRenderer renderer(svgText);
         QImage drawn(400, 200, QImage::Format_RGB32);
         drawn.fill(Qt::black);

@@ -1,7 +1,7 @@
 #pragma once
 // What an exported SVG holds, read back with a plain XML reader: each path
 // with the stroke and fill it inherits from its groups and how many subpaths
-// it draws, and the texts. Figures tests compare these with what the surface
+// it draws, each circle with its stroke and fill, and the texts. Figures tests compare these with what the surface
 // recorded.
 
 #include <QByteArray>
@@ -21,6 +21,7 @@ struct SvgPath {
 struct SvgContent {
     bool valid = false;
     std::vector<SvgPath> paths;
+    std::vector<SvgPath> circles;
     QStringList texts;
 
     std::vector<SvgPath> strokedIn(const QColor& c) const
@@ -64,6 +65,8 @@ inline SvgContent readSvg(const QByteArray& bytes)
             if (xml.name() == QLatin1String("path")) {
                 const QString d = xml.attributes().value(QLatin1String("d")).toString();
                 out.paths.push_back({here.stroke, here.fill, int(d.count(QLatin1Char('M')))});
+            } else if (xml.name() == QLatin1String("circle")) {
+                out.circles.push_back({here.stroke, here.fill, 1});
             } else if (xml.name() == QLatin1String("text")) {
                 out.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
                 continue; // readElementText consumed the end element
