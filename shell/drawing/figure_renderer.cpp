@@ -107,7 +107,6 @@ void FigureRenderer::render(QPainter& p, QSize size, Target target) const
     const double ky = double(size.height()) / s.logicalHeight();
     const QRectF whole(QPointF(0, 0), QSizeF(size));
     p.save();
-    p.setFont(shownFont(p.font(), p.font().pointSizeF()));
     if (!s.keepsDrawing()) {
         // Too much was drawn for the surface to keep: the figure can only be
         // the pixels on screen, smoothly scaled (background included).

@@ -103,6 +103,11 @@ private slots:
         QCOMPARE(w.okButton()->font().pointSizeF(), 2 * okPt);
         QVERIFY(std::abs(w.okButton()->width() - 2 * ok.width()) <= 1 && std::abs(w.okButton()->height() - 2 * ok.height()) <= 1);
         QVERIFY(std::abs(w.okButton()->geometry().center().x() - w.form()->width() / 2) <= 1);
+        // Out of the design's proportions, the smaller ratio sets the scale: the width's, then the height's.
+        for (const QSize stretched : {QSize(design.width() * 2, design.height() * 3), QSize(design.width() * 3, design.height() * 2)}) {
+            w.form()->resize(stretched);
+            QCOMPARE(w.viewer()->font().pointSizeF(), 2 * textPt);
+        }
     }
 
     // "OK", or Enter while the document has the focus, hides the help window

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+
 #include "shell/builder/form_builder.h"
 #include "shell/dialogs/dialogs.h"
 #include "shell/forms/caption_fit.h"
@@ -80,6 +82,51 @@ private slots:
         fitFont(&label, 12);
         const double pt = label.font().pointSizeF();
         QVERIFY2(pt >= lowest - 1e-6 && pt <= highest + 1e-6, qPrintable(QString::number(pt)));
+    }
+
+    // A frame's title stands a few pixels in from each side of its top edge:
+    // a title exactly as wide as the frame loses a hair to keep clear of them.
+    void frameTitleKeepsClearOfTheEdges()
+    {
+        Frame frame(QStringLiteral("Choix de la déformation"));
+        QFont font = frame.font();
+        font.setPointSizeF(12);
+        frame.resize(int(std::ceil(QFontMetricsF(font).horizontalAdvance(frame.title()))), 80);
+        fitFont(&frame, 12);
+        QVERIFY2(frame.font().pointSizeF() < 12, qPrintable(QString::number(frame.font().pointSizeF())));
+        QVERIFY(captionRoom(&frame, frame.font()) >= 1.0);
+    }
+
+    // A disabled caption is its colour mixed towards its face, as far as the
+    // contrast asked allows: every channel the same share of the way, the
+    // contrast then at the ratio.
+    void fadedCaptionMixesTowardsItsFace_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("black on grey") << QColor(0, 0, 0) << QColor(240, 240, 240);
+        QTest::newRow("blue on white") << QColor(0, 0, 200) << QColor(255, 255, 255);
+        QTest::newRow("white on dark red") << QColor(255, 255, 255) << QColor(90, 0, 20);
+    }
+    void fadedCaptionMixesTowardsItsFace()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, face);
+        const double ratio = 4.5;
+        const QColor faded = SuiteStyle::fadedCaption(text, face, ratio);
+        QVERIFY(faded.isValid());
+        QVERIFY2(std::abs(SuiteStyle::contrast(faded, face) - ratio) < 0.02, qPrintable(faded.name()));
+        // The share of the way from the text to the face, by the channel that moves most.
+        const auto channels = [](const QColor& c) { return std::array{c.redF(), c.greenF(), c.blueF()}; };
+        const auto t0 = channels(text), f0 = channels(face), m = channels(faded);
+        size_t widest = 0;
+        for (size_t i = 1; i < 3; ++i)
+            if (std::abs(f0[i] - t0[i]) > std::abs(f0[widest] - t0[widest]))
+                widest = i;
+        const double share = (m[widest] - t0[widest]) / (f0[widest] - t0[widest]);
+        QVERIFY(share > 0 && share < 1);
+        for (size_t i = 0; i < 3; ++i)
+            QVERIFY2(std::abs(m[i] - (t0[i] + (f0[i] - t0[i]) * share)) < 1e-3, qPrintable(faded.name()));
     }
 
     // The menu bar grows with the smaller of the window's two ratios to its
