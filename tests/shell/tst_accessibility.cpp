@@ -228,6 +228,11 @@ void tabRound(QWidget* window, Census& c)
             continue;
         if (actedOn(w) && !takesTab(w))
             c.unreachable << window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" (no Tab)");
+        // The arrow keys move a bar by a step, Page Up and Page Down by a page
+        // of at least a step: none of them is dead.
+        if (auto* bar = qobject_cast<QAbstractSlider*>(w); bar && (bar->singleStep() < 1 || bar->pageStep() < bar->singleStep()))
+            c.unreachable << window->objectName() + QLatin1Char('/') + w->objectName() +
+                    QStringLiteral(" (keys step by %1, pages by %2)").arg(bar->singleStep()).arg(bar->pageStep());
         else if (takesTab(w) && !w->focusProxy())
             wanted.push_back(w);
     }

@@ -283,6 +283,10 @@ private slots:
         BenchState& s = w.mutableState();
         f.check("Check21", 2)->setChecked(true);
         f.check(19)->setChecked(true);
+        for (int n = 1; n <= 3; ++n) { // the A and B image boxes of every lens
+            f.check("Check9", n)->setChecked(true);
+            f.check("Check20", n)->setChecked(true);
+        }
         s.xmin = -3;
         s.xmax = 2;
         s.precision = 0.5;
@@ -297,6 +301,8 @@ private slots:
         QCOMPARE(s.focale[3], double(0.15f));
         QVERIFY(f.check("Check21", 2)->isChecked()); // the C image boxes keep their ticks
         QVERIFY(!f.check(19)->isChecked());
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY2(!f.check("Check9", n)->isChecked() && !f.check("Check20", n)->isChecked(), qPrintable(QString::number(n)));
         QCOMPARE(f.precisionList()->currentText(), QStringLiteral(" .02"));
     }
 
