@@ -38,9 +38,9 @@ void GasWindow::buildControls()
                QSizeF(11025, 6435));
     scene()->setBackgroundPicture(QStringLiteral(":/matter/gas/bath.svg"));
     scene()->cls();
-    m_mercury = scene()->addLine({QPointF(gas::kMercuryX, gas::kMercuryFoot),
-                                  QPointF(gas::kMercuryX, gas::mercuryTop(matter::kOpeningTemperature)), kMercury,
-                                  kMercuryWidth});
+    // The column's top follows the bar, from the load on.
+    m_mercury = scene()->addLine({QPointF(gas::kMercuryX, gas::kMercuryFoot), QPointF(gas::kMercuryX, gas::kMercuryFoot),
+                                  kMercury, kMercuryWidth});
 
     buildTemperatureBar(b, inScene(9120, 615, 210, 4110));
     Look hint = times(20.25, true);
