@@ -71,14 +71,6 @@ std::size_t DataTable::rowCount() const
     return rows;
 }
 
-std::size_t DataTable::columnCount() const
-{
-    std::size_t columns = 0;
-    for (const DataSeries& s : m_series)
-        columns += s.columns().size();
-    return columns;
-}
-
 QStringList DataTable::headers() const
 {
     QStringList headers;

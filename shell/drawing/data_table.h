@@ -95,7 +95,6 @@ public:
     void add(DataSeries series) { m_series.push_back(std::move(series)); }
     const std::vector<DataSeries>& series() const { return m_series; }
     std::size_t rowCount() const; // the longest series' rows
-    std::size_t columnCount() const;
 
     // Headers: "t (s)"; where the table holds several series, each header
     // also says which one: "A - Simulation 2".

@@ -339,16 +339,4 @@ QRect Surface::focusMarkAround(const QRect& child) const
     return child.adjusted(-w, -w, w, w);
 }
 
-void Surface::focusInEvent(QFocusEvent* e)
-{
-    QWidget::focusInEvent(e);
-    update();
-}
-
-void Surface::focusOutEvent(QFocusEvent* e)
-{
-    QWidget::focusOutEvent(e);
-    update();
-}
-
 } // namespace soravel

@@ -575,6 +575,19 @@ private slots:
         QVERIFY(!marked(focused, width));
         s.clearFocus();
         QVERIFY(!marked(s.grab().toImage(), 0));
+        // On screen too: taking and losing the focus each repaint the surface.
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override { return (paints += e->type() == QEvent::Paint), false; }
+        } counter;
+        s.installEventFilter(&counter);
+        for (bool focus : {true, false}) {
+            QCoreApplication::processEvents();
+            counter.paints = 0;
+            focus ? s.setFocus() : s.clearFocus();
+            QTRY_VERIFY(counter.paints > 0);
+        }
+        s.removeEventFilter(&counter);
     }
 
     // A label on the surface that has the focus wears the mark round it,

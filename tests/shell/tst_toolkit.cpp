@@ -234,6 +234,10 @@ private slots:
         // Fonts scale with the same factor.
         const double s = expected.width() / 200.0;
         QVERIFY(std::abs(button->font().pointSizeF() - 8.0 * s * designFontFactor(button)) < 1e-6);
+        // Given another place (a bar that grows): there at once, at the same scale and origin.
+        const QPointF origin = QPointF(expected.topLeft()) - QPointF(100, 50) * s;
+        form.designLayout().setRect(button, QRectF(3000, 1500, 1500, 300));
+        QCOMPARE(button->geometry(), QRectF(origin + QPointF(200, 100) * s, QSizeF(100, 20) * s).toRect());
     }
 
     // A control placed inside a bordered surface stands past the border, at
