@@ -20,6 +20,7 @@
 #include "shell/drawing/figure_renderer.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
+#include "tests/support/shown.h"
 #include "tests/support/svg_elements.h"
 
 using namespace soravel;
@@ -304,6 +305,23 @@ private slots:
         const auto svg = readSvg(FigureRenderer(s).svg());
         QVERIFY(svg.texts.contains(QStringLiteral("t (s)")));
         QVERIFY(!svg.texts.contains(QStringLiteral("caché")));
+    }
+
+    // A boxed label's text keeps its indent from the box, as on screen, even
+    // in a figure so small that the box is a single pixel.
+    void boxedLabelIndentedAtScreenSize()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        SceneLabel* boxed = s.addLabel(QStringLiteral("Hauteur"));
+        boxed->setFrameShape(QFrame::Box);
+        boxed->moveTo({20, 30});
+        const QRect inside = boxed->geometry().adjusted(2, 2, -2, -2); // the text, not the box
+        const QRect onScreen = test::Shown(s).ink(inside);
+        const QRect inFigure = test::Shown(FigureRenderer(s).image(s.width())).ink(inside);
+        QVERIFY(!onScreen.isEmpty() && !inFigure.isEmpty());
+        QVERIFY2(std::abs(inFigure.left() - onScreen.left()) <= 1,
+                 qPrintable(QStringLiteral("text from x = %1 in the figure, %2 on screen").arg(inFigure.left()).arg(onScreen.left())));
     }
 
     // Past what a surface keeps, the figure is its screen pixels, scaled.
