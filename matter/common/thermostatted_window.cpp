@@ -97,11 +97,12 @@ ActivityDemo ThermostattedWindow::demo(const QString& name, const QString& summa
 {
     return {name, summary, [v, ticks](SuiteWindow* window) {
                 auto* w = static_cast<ThermostattedWindow*>(window);
-                // The same scatter at every run; the clock in force afterwards is
-                // the one before (a test's, or the system's).
-                const auto clock = matter::setClock([] { return std::uint64_t(36000); });
-                w->load();
-                matter::setClock(clock);
+                {
+                    // The same scatter at every run; the clock in force afterwards
+                    // is the one before (a test's, or the system's).
+                    const matter::FixedClock tenOClock(36000);
+                    w->load();
+                }
                 // Whatever the live timer drew before this reload goes.
                 w->scene()->requestPaint();
                 w->temperatureBar()->setValue(v);

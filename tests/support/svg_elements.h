@@ -1,8 +1,8 @@
 #pragma once
 // What an exported SVG holds, read back with a plain XML reader: each path
 // with the stroke and fill it inherits from its groups and how many subpaths
-// it draws, each circle with its stroke and fill, and the texts. Figures tests compare these with what the surface
-// recorded.
+// it draws, each circle with its stroke and fill, and the texts. Figures
+// tests compare these with what the surface recorded.
 
 #include <QByteArray>
 #include <QColor>

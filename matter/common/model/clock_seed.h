@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace soravel::matter {
 
@@ -14,5 +15,17 @@ std::uint64_t secondsSinceMidnight();
 // Replaces the clock (an empty function restores the system's) and returns
 // the one it replaces, to put back.
 std::function<std::uint64_t()> setClock(std::function<std::uint64_t()> clock);
+
+// The clock fixed at `seconds` while this lives; the one before put back after.
+class FixedClock {
+public:
+    explicit FixedClock(std::uint64_t seconds) : m_previous(setClock([seconds] { return seconds; })) {}
+    ~FixedClock() { setClock(std::move(m_previous)); }
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+
+private:
+    std::function<std::uint64_t()> m_previous;
+};
 
 } // namespace soravel::matter

@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -21,11 +20,7 @@
 namespace soravel::test {
 
 // The clock set before the window loads; the one before it restored after.
-struct FixedClock {
-    explicit FixedClock(std::uint64_t s) : previous(matter::setClock([s] { return s; })) {}
-    ~FixedClock() { matter::setClock(previous); }
-    std::function<std::uint64_t()> previous;
-};
+using FixedClock = matter::FixedClock;
 
 template <class W>
 struct ThermostatFixture : FixedClock, WindowFixture<W> {
