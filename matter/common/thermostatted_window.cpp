@@ -22,8 +22,7 @@ ThermostattedWindow::ThermostattedWindow(const ActivityInfo& info, QPointF scene
     quitAction()->setObjectName(QStringLiteral("Quit"));
     m_timer = new Timer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(kTickMs);
-    m_timer->setEnabled(true);
+    m_timer->setInterval(kTickMs); // a timer is enabled from its making: it ticks from here on
     connect(m_timer, &Timer::tick, this, [this] { step(); });
 }
 
