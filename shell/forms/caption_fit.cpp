@@ -9,7 +9,6 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <algorithm>
-#include <cmath>
 
 #include "shell/forms/caption_text.h"
 
@@ -98,8 +97,7 @@ void fitFont(QWidget* widget, double pt)
         if (captionRoom(widget, font) >= 1.0)
             break;
     }
-    if (std::abs(widget->font().pointSizeF() - font.pointSizeF()) > 1e-3)
-        widget->setFont(font);
+    widget->setFont(font); // the same font again is no change (no event, no repaint)
 }
 
 } // namespace soravel

@@ -7,16 +7,6 @@
 
 namespace soravel {
 
-QPushButton* makeColouredButton(const QString& caption, const QString& name, const QColor& face, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, face);
-    b->setPalette(p);
-    return b;
-}
-
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
 {
     setTracking(false);

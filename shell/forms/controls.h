@@ -2,14 +2,10 @@
 // Controls with the semantics the activities rely on. Check boxes, buttons,
 // text boxes and lists are plain Qt widgets; what needs more lives here.
 
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 
 namespace soravel {
-
-// A push button with a coloured face (the activities' orange buttons).
-QPushButton* makeColouredButton(const QString& caption, const QString& name, const QColor& face, QWidget* parent);
 
 // A scroll bar whose minimum may be above its maximum (the value then grows
 // towards the top, or the left). Its Change is valueChanged with tracking off:
