@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <set>
@@ -301,6 +302,9 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Temps sous le pointeur : t = 1.25 s"));
         QVERIFY(a->textInterface());
         QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), QStringLiteral("t = 1.25 s"));
+        // Under a reader's mouse the read-out is one piece, read from its start.
+        QCOMPARE(a->textInterface()->offsetAtPoint(a->rect().center()), 0);
+        QCOMPARE(a->textInterface()->characterRect(3), a->rect());
 
         ScriptedDialogs script;
         HomeWindow home(catalogueEntries());
@@ -343,6 +347,11 @@ private slots:
             QTest::keyClick(w->menuBar(), Qt::Key_Escape);
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
+            // The keys are named, for a client that drives the window by them.
+            for (const QString& key : {QStringLiteral("F10"), QStringLiteral("F11")}) {
+                auto* shortcut = w->findChild<QShortcut*>(QStringLiteral("touche") + key);
+                QVERIFY2(shortcut && shortcut->key() == QKeySequence(key), qPrintable(key));
+            }
             const bool wasMaximised = w->isMaximized();
             QTest::keyClick(w, Qt::Key_F11);
             QVERIFY(w->isFullScreen());

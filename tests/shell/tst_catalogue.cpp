@@ -284,6 +284,8 @@ private slots:
         QCOMPARE(about->objectName(), QStringLiteral("Apropos"));
         QCOMPARE(about->windowTitle(), QStringLiteral("A propos"));
         QVERIFY(!about->isMaximized());
+        // A box to read and close: no button to shrink or enlarge it.
+        QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Version 2003.02"));
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
                  QStringLiteral("Résolution de l'écran exigée: 1024*768"));

@@ -29,6 +29,9 @@ KeptOp op(char c)
     case 'w':
         o.width = 3;
         break;
+    case 'f':
+        o.fill = QColor(Qt::red);
+        break;
     case 'c':
     case 'o':
         o.kind = SurfaceOp::Box; // a dot's reach as a tiny box: the points array is tested below
@@ -63,6 +66,7 @@ private slots:
         QTest::newRow("a copy dot on its rim, beyond a far one") << "XocX" << 4;
         QTest::newRow("text may reach it: the search stops") << "XtX" << 3;
         QTest::newRow("another width is another figure") << "XwX" << 1;
+        QTest::newRow("another fill is another figure") << "Xf" << 2;
         QTest::newRow("64 copy operations are crossed") << "X" + QString(64, 'c') + "X" << 64;
         QTest::newRow("the 65th ends the search") << "X" + QString(65, 'c') + "X" << 67;
     }

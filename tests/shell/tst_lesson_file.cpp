@@ -84,6 +84,7 @@ private slots:
         QTest::newRow("not UTF-8") << edit("températu", "temp\xe9ratu") << QStringLiteral("pas du texte");
         QTest::newRow("other format") << QByteArray("[Paramètres]\nx = 1\n") << QStringLiteral("pas une leçon");
         QTest::newRow("other kind") << edit("= réglages", "= schéma") << QStringLiteral("pas une leçon");
+        QTest::newRow("no kind") << edit("format = réglages\n", "") << QStringLiteral("pas une leçon");
         QTest::newRow("newer version") << edit("version = 1", "version = 2") << QStringLiteral("plus récente");
         QTest::newRow("version not a number") << edit("version = 1", "version = un") << QStringLiteral("version");
         QTest::newRow("no version") << edit("version = 1\n", "") << QStringLiteral("version");

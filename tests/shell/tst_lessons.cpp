@@ -498,6 +498,32 @@ private slots:
             QVERIFY2(why.contains(QStringLiteral("hors des limites")), qPrintable(why));
     }
 
+    // A control the window has turned off (disabled, or hidden) is neither
+    // written in a lesson nor set by one: the window's own state decides it.
+    void controlsOutOfReachAreLeft()
+    {
+        SuiteWindow w(QStringLiteral("Essai"), QStringLiteral("Essai"), {3000, 1500});
+        QSlider* bars[3];
+        const QString names[3] = {QStringLiteral("marche"), QStringLiteral("grisé"), QStringLiteral("caché")};
+        for (int i = 0; i < 3; ++i) {
+            bars[i] = new QSlider(w.form());
+            bars[i]->setObjectName(names[i]);
+            bars[i]->setRange(0, 10);
+        }
+        bars[1]->setEnabled(false);
+        bars[2]->hide();
+        const std::vector<LessonEntry> entries = {{names[0], QStringLiteral("7")}, {names[1], QStringLiteral("7")},
+                                                  {names[2], QStringLiteral("7")}};
+        QVERIFY(checkControls(&w, entries).isEmpty()); // they are the window's: no refusal
+        applyControls(&w, entries);
+        QCOMPARE(bars[0]->value(), 7);
+        QCOMPARE(bars[1]->value(), 0);
+        QCOMPARE(bars[2]->value(), 0);
+        const std::vector<LessonEntry> captured = captureControls(&w);
+        QCOMPARE(captured.size(), size_t(1));
+        QCOMPARE(captured[0].name, names[0]);
+    }
+
     // While a lesson is applied nothing is asked: the first message is the
     // refusal, and every question is answered as a closed box would be
     // (Cancel, or No where there is no Cancel), so that nothing goes ahead.

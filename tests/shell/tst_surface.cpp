@@ -224,6 +224,34 @@ private slots:
         QCOMPARE(s.operations()[0].points.at(1), kept.bottomRight());
     }
 
+    // A line running far off the surface is cut where it crosses the same
+    // margin, whichever side it leaves by; what lies inside stays whole.
+    void lineCutOnEverySide_data()
+    {
+        QTest::addColumn<QLineF>("drawn");
+        QTest::addColumn<QLineF>("kept");
+        const double w = 997, h = 341, m = 1000;
+        QTest::newRow("left") << QLineF(100, 20, -1e7, 20) << QLineF(100, 20, -m, 20);
+        QTest::newRow("right") << QLineF(100, 20, 1e7, 20) << QLineF(100, 20, w + m, 20);
+        QTest::newRow("top") << QLineF(10, 100, 10, -1e7) << QLineF(10, 100, 10, -m);
+        QTest::newRow("bottom") << QLineF(10, 100, 10, 1e7) << QLineF(10, 100, 10, h + m);
+        QTest::newRow("in from the left") << QLineF(-1e7, 20, 100, 20) << QLineF(-m, 20, 100, 20);
+        QTest::newRow("inside") << QLineF(10, 10, 50, 20) << QLineF(10, 10, 50, 20);
+    }
+    void lineCutOnEverySide()
+    {
+        QFETCH(QLineF, drawn);
+        QFETCH(QLineF, kept);
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setUserScale(0, 0, s.logicalWidth(), s.logicalHeight());
+        s.setRecording(true);
+        s.line(drawn.x1(), drawn.y1(), drawn.x2(), drawn.y2(), Qt::red);
+        QCOMPARE(s.operations().size(), size_t(1));
+        QCOMPARE(s.operations()[0].points.at(0), kept.p1());
+        QCOMPARE(s.operations()[0].points.at(1), kept.p2());
+    }
+
     // A polyline of two points is a segment; of one point, nothing.
     void shortPolylines()
     {
@@ -258,6 +286,8 @@ private slots:
         QCOMPARE(s.toLogical(QPointF(0, 0)), QPointF(s.logicalWidth() / 2.0, s.logicalHeight() / 2.0));
         QCOMPARE(s.toLogical(QPointF(-1, 1)), QPointF(0, 0));
         QCOMPARE(s.fromLogical(QPointF(s.logicalWidth(), s.logicalHeight())), QPointF(1, -1));
+        // Read back as set: a window places its captions by them.
+        QCOMPARE(QRectF(s.scaleLeft(), s.scaleTop(), s.scaleWidth(), s.scaleHeight()), QRectF(-1, 1, 2, -2));
         s.setTwipScale();
         QCOMPARE(s.scaleWidth(), s.logicalWidth() * 15.0);
         QCOMPARE(s.toLogical(QPointF(150, 30)), QPointF(10, 2));

@@ -483,6 +483,10 @@ private slots:
         QCOMPARE(a->text(QAccessible::Value), QStringLiteral(" .02"));
         QCOMPARE(a->childCount(), 2);
         QCOMPARE(a->indexOfChild(a->child(0)), 0);
+        // Its text box is its second child, found where it is said to be.
+        QCOMPARE(a->child(1)->object(), list.lineEdit());
+        QCOMPARE(a->indexOfChild(a->child(1)), 1);
+        QCOMPARE(a->indexOfChild(QAccessible::queryAccessibleInterface(&list)), -1);
     }
 
     // Tab follows the reading order: rows from the top, each from the left,
