@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "shell/core/simd_state.h"
 #include "shell/drawing/circle_sprites.h"
 #include "shell/drawing/scene_label.h"
 #include "shell/drawing/surface.h"
@@ -14,6 +15,11 @@
 #include "tests/support/shown.h"
 
 #include <cmath>
+#include <functional>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
 #include <limits>
 
 using namespace soravel;
@@ -33,6 +39,20 @@ struct Fixture {
         form.show(); // a hidden widget gets its resize event when shown
     }
 };
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Whether the AVX registers' upper halves are in use (bit 2 of XINUSE, which
+// XGETBV reads with ECX = 1), and whether this processor tells it.
+__attribute__((target("xsave"))) bool upperHalvesInUse() { return (_xgetbv(1) & 4) != 0; }
+bool upperHalvesReadable()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __builtin_cpu_supports("avx") && __get_cpuid_count(0xD, 1, &a, &b, &c, &d) && (a & 4) != 0;
+}
+#else
+bool upperHalvesInUse() { return false; }
+bool upperHalvesReadable() { return false; }
+#endif
 
 } // namespace
 
@@ -250,6 +270,44 @@ private slots:
         QCOMPARE(s.operations().size(), size_t(1));
         QCOMPARE(s.operations()[0].points.at(0), kept.p1());
         QCOMPARE(s.operations()[0].points.at(1), kept.p2());
+    }
+
+    // Qt's raster code returns with the vector unit's upper halves in use, and
+    // every scalar instruction of the activities' arithmetic after it then
+    // pays a transition (ten times slower, bench/): each drawing call that
+    // paints through Qt leaves them clean.
+    void drawingLeavesTheVectorUnitClean()
+    {
+        if (!upperHalvesReadable())
+            QSKIP("this processor does not tell whether the upper halves are in use");
+        cleanSimdState();
+        if (upperHalvesInUse())
+            QSKIP("this processor tells the upper halves in use even once cleared");
+        QTemporaryDir dir;
+        const QString svg = dir.filePath(QStringLiteral("fond.svg"));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                   "<rect width='5' height='5' fill='blue'/></svg>");
+        file.close();
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setUserScale(0, 0, s.logicalWidth(), s.logicalHeight());
+        const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+            {"clear", [&] { s.cls(); }},
+            {"line", [&] { s.line(0, 0, 300, 100, Qt::red); }},
+            {"box", [&] { s.box(10, 10, 300, 200, Qt::red, false); }},
+            {"filled box", [&] { s.box(10, 10, 300, 200, Qt::blue, true); }},
+            {"small circle, its picture made", [&] { s.circle(50, 50, 7, Qt::red); }},
+            {"large circle", [&] { s.circle(150, 150, 120, Qt::red); }},
+            {"polyline", [&] { s.polyline({{0, 0}, {100, 30}, {200, 10}}, Qt::red); }},
+            {"text", [&] { s.text(20, 20, QStringLiteral("T = 300 K"), Qt::black, s.font()); }},
+            {"clear over a picture", [&] { s.setBackgroundPicture(svg); s.cls(); }},
+        };
+        for (const auto& [name, call] : calls) {
+            call();
+            QVERIFY2(!upperHalvesInUse(), name);
+        }
     }
 
     // A polyline of two points is a segment; of one point, nothing.
