@@ -298,9 +298,10 @@ QByteArray FigureRenderer::svg() const
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(kDesignDpi);
     generator.setTitle(m_surface.accessibleName());
-    QPainter p(&generator);
-    render(p, size, Target::Vector);
-    p.end();
+    {
+        QPainter p(&generator); // the document is written whole as the painter ends
+        render(p, size, Target::Vector);
+    }
     return bytes;
 }
 
