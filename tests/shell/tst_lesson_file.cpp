@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(*lessonNumberValue(r.lesson->state[0].value), 0.1 + 0.2);
         // ... in the fewest digits that do so: what a teacher reads and types.
         QCOMPARE(r.lesson->state[0].value, QStringLiteral("0.30000000000000004"));
-        QCOMPARE(lessonNumber(2.5), QStringLiteral("2.5"));
+        QCOMPARE(lessonNumber(0.1), QStringLiteral("0.1"));
         // Readable as text by a teacher, in UTF-8.
         QVERIFY(bytes.contains(QStringLiteral("activité = désintégration\n").toUtf8()));
         QVERIFY(bytes.endsWith("[fin]\n"));

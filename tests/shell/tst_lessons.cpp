@@ -251,7 +251,11 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true); // the recent lessons go to a test folder
+        QStandardPaths::setTestModeEnabled(true);
+        // The recent lessons go to this run's own folder: another run of this
+        // test at the same time (a fault planted in a scratch copy) writes
+        // its own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         prepareApplication();
         matter::setClock([] { return std::uint64_t(43200); });
         QVERIFY(m_dir.isValid());
