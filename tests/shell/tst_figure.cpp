@@ -20,6 +20,7 @@
 #include "shell/drawing/figure_renderer.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
+#include "shell/forms/fonts.h"
 #include "tests/support/shown.h"
 #include "tests/support/svg_elements.h"
 
@@ -128,6 +129,31 @@ private slots:
         s.circle(120, 70, 10, kGreen);
         const QImage image = FigureRenderer(s).image(2400);
         QCOMPARE(at(image, logical, 12), colour);
+    }
+
+    // Text drawn on the surface is exported in its own font, at the figure's
+    // scale: its ink as tall, for the figure's size, as on the screen.
+    void keptTextInItsFont()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        s.text(10, 10, QStringLiteral("T = 300 K"), kRed, designFont(QStringLiteral("Times New Roman"), 24, true));
+        const auto inkRows = [](const QImage& image) {
+            int rows = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 120 && c.blue() < 120) {
+                        ++rows;
+                        break;
+                    }
+            return rows;
+        };
+        const int onScreen = inkRows(s.image());
+        QVERIFY(onScreen > 15); // 24 points: capitals some 20 pixels tall
+        const QImage image = FigureRenderer(s).image(800);
+        const double expected = onScreen * double(image.width()) / s.image().width();
+        QVERIFY2(std::abs(inkRows(image) - expected) <= 0.15 * expected,
+                 qPrintable(QStringLiteral("%1 rows of ink, %2 expected").arg(inkRows(image)).arg(expected)));
     }
 
     // The export's ink is where the screen's is: a wrong scale or offset
