@@ -114,13 +114,12 @@ void Surface::setBackgroundColor(const QColor& c)
 
 void Surface::setBackgroundPicture(const QString& svgPath)
 {
-    if (svgPath.isEmpty()) {
+    // The backdrop made from the old picture goes at the next cls(), which
+    // makes the new one or, with no picture, fills plainly and drops it.
+    if (svgPath.isEmpty())
         m_picture.reset();
-        m_backdrop = QImage();
-        m_backdropPixels.release();
-    } else {
+    else
         m_picture = std::make_unique<QSvgRenderer>(svgPath);
-    }
     ++m_pictureSerial;
 }
 
