@@ -141,6 +141,9 @@ private slots:
         QCOMPARE(wholeRound(11.5), 12LL);
         QCOMPARE(wholeRound(-0.5), 0LL);
         QCOMPARE(wholeRound(std::nan("")), 0LL);
+        // Beyond what a long long holds: the nearest bound kept, never a wrap.
+        QCOMPARE(wholeRound(1e19), 9200000000000000000LL);
+        QCOMPARE(wholeRound(-std::numeric_limits<double>::infinity()), -9200000000000000000LL);
     }
 
     void regional_data()
