@@ -133,6 +133,14 @@ private slots:
         edge.fill(ground);
         sprites.stamp(edge, centre, key);
         QCOMPARE(edge, painted.copy(0, 0, 40, 72));
+        // ... off the left and the top edges as well.
+        edge.fill(ground);
+        sprites.stamp(edge, centre - QPointF(40 / scale, 0), key);
+        QCOMPARE(edge, painted.copy(40, 0, 40, 72));
+        QImage top(80, 36, QImage::Format_RGB32);
+        top.fill(ground);
+        sprites.stamp(top, centre - QPointF(0, 36 / scale), key);
+        QCOMPARE(top, painted.copy(0, 36, 80, 36));
     }
 
     // A stamp copies its pixels, so only opaque colours may be stamped: a
