@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <cpuid.h>
 #include <immintrin.h>
@@ -420,6 +421,12 @@ private slots:
         s.setUserScale(0, 0, 9.97, 3.41); // 100 px per unit
         s.circle(5, 1.7, 0.5);
         QCOMPARE(s.operations().back().radius, 50.0);
+        // Recorded with its outline, its fill and whether it is filled.
+        s.setFillSolid(true);
+        s.setFillColor(QColor(0, 160, 0));
+        s.circle(5, 1.7, 0.5, QColor(0, 0, 255));
+        const SurfaceOp& disc = s.operations().back();
+        QCOMPARE(std::tuple(disc.colour, disc.fill, disc.filled), std::tuple(QColor(0, 0, 255), QColor(0, 160, 0), true));
     }
 
     void recordingResolvesPixels()
