@@ -224,58 +224,42 @@ private slots:
         QCOMPARE(test::countOps(s, SurfaceOp::Box), 1);      // clamped to the margin
     }
 
-    // A box running far off the surface is cut at the same margin (1000
-    // logical px) on each of its four sides, not only on the left and top.
-    void boxCutOnEverySide_data()
+    // A box or a line running far off the surface is cut at the same margin
+    // (1000 logical px) on each of the four sides, not only on the left and
+    // top; what lies inside stays whole. A box's corners are cut each on its
+    // own; a line where it crosses the margin.
+    void cutAtTheMarginOnEverySide_data()
     {
-        // The corners x1, y1 and x2, y2 in logical px, as topLeft and bottomRight.
-        QTest::addColumn<QRectF>("drawn");
-        QTest::addColumn<QRectF>("kept");
-        const double w = 997, h = 341, m = 1000;
-        // Both corners off the same side: each corner is cut on its own.
-        QTest::newRow("left") << QRectF(QPointF(-1e7, 10), QPointF(-2e7, 20)) << QRectF(QPointF(-m, 10), QPointF(-m, 20));
-        QTest::newRow("right") << QRectF(QPointF(1e7, 10), QPointF(2e7, 20)) << QRectF(QPointF(w + m, 10), QPointF(w + m, 20));
-        QTest::newRow("top") << QRectF(QPointF(10, -1e7), QPointF(50, -2e7)) << QRectF(QPointF(10, -m), QPointF(50, -m));
-        QTest::newRow("bottom") << QRectF(QPointF(10, 1e7), QPointF(50, 2e7)) << QRectF(QPointF(10, h + m), QPointF(50, h + m));
-        QTest::newRow("inside") << QRectF(QPointF(10, 10), QPointF(50, 20)) << QRectF(QPointF(10, 10), QPointF(50, 20));
-    }
-    void boxCutOnEverySide()
-    {
-        QFETCH(QRectF, drawn);
-        QFETCH(QRectF, kept);
-        Fixture f(1.0);
-        Surface& s = *f.surface;
-        s.setUserScale(0, 0, s.logicalWidth(), s.logicalHeight());
-        s.setRecording(true);
-        s.box(drawn.left(), drawn.top(), drawn.right(), drawn.bottom(), Qt::red, true);
-        QCOMPARE(s.operations().size(), size_t(1));
-        QCOMPARE(s.operations()[0].points.at(0), kept.topLeft());
-        QCOMPARE(s.operations()[0].points.at(1), kept.bottomRight());
-    }
-
-    // A line running far off the surface is cut where it crosses the same
-    // margin, whichever side it leaves by; what lies inside stays whole.
-    void lineCutOnEverySide_data()
-    {
+        // A box's corners x1, y1 and x2, y2 in logical px, as a line's ends.
+        QTest::addColumn<bool>("box");
         QTest::addColumn<QLineF>("drawn");
         QTest::addColumn<QLineF>("kept");
         const double w = 997, h = 341, m = 1000;
-        QTest::newRow("left") << QLineF(100, 20, -1e7, 20) << QLineF(100, 20, -m, 20);
-        QTest::newRow("right") << QLineF(100, 20, 1e7, 20) << QLineF(100, 20, w + m, 20);
-        QTest::newRow("top") << QLineF(10, 100, 10, -1e7) << QLineF(10, 100, 10, -m);
-        QTest::newRow("bottom") << QLineF(10, 100, 10, 1e7) << QLineF(10, 100, 10, h + m);
-        QTest::newRow("in from the left") << QLineF(-1e7, 20, 100, 20) << QLineF(-m, 20, 100, 20);
-        QTest::newRow("inside") << QLineF(10, 10, 50, 20) << QLineF(10, 10, 50, 20);
+        QTest::newRow("box, left") << true << QLineF(-1e7, 10, -2e7, 20) << QLineF(-m, 10, -m, 20);
+        QTest::newRow("box, right") << true << QLineF(1e7, 10, 2e7, 20) << QLineF(w + m, 10, w + m, 20);
+        QTest::newRow("box, top") << true << QLineF(10, -1e7, 50, -2e7) << QLineF(10, -m, 50, -m);
+        QTest::newRow("box, bottom") << true << QLineF(10, 1e7, 50, 2e7) << QLineF(10, h + m, 50, h + m);
+        QTest::newRow("box, inside") << true << QLineF(10, 10, 50, 20) << QLineF(10, 10, 50, 20);
+        QTest::newRow("line, left") << false << QLineF(100, 20, -1e7, 20) << QLineF(100, 20, -m, 20);
+        QTest::newRow("line, right") << false << QLineF(100, 20, 1e7, 20) << QLineF(100, 20, w + m, 20);
+        QTest::newRow("line, top") << false << QLineF(10, 100, 10, -1e7) << QLineF(10, 100, 10, -m);
+        QTest::newRow("line, bottom") << false << QLineF(10, 100, 10, 1e7) << QLineF(10, 100, 10, h + m);
+        QTest::newRow("line, in from the left") << false << QLineF(-1e7, 20, 100, 20) << QLineF(-m, 20, 100, 20);
+        QTest::newRow("line, inside") << false << QLineF(10, 10, 50, 20) << QLineF(10, 10, 50, 20);
     }
-    void lineCutOnEverySide()
+    void cutAtTheMarginOnEverySide()
     {
+        QFETCH(bool, box);
         QFETCH(QLineF, drawn);
         QFETCH(QLineF, kept);
         Fixture f(1.0);
         Surface& s = *f.surface;
         s.setUserScale(0, 0, s.logicalWidth(), s.logicalHeight());
         s.setRecording(true);
-        s.line(drawn.x1(), drawn.y1(), drawn.x2(), drawn.y2(), Qt::red);
+        if (box)
+            s.box(drawn.x1(), drawn.y1(), drawn.x2(), drawn.y2(), Qt::red, true);
+        else
+            s.line(drawn.x1(), drawn.y1(), drawn.x2(), drawn.y2(), Qt::red);
         QCOMPARE(s.operations().size(), size_t(1));
         QCOMPARE(s.operations()[0].points.at(0), kept.p1());
         QCOMPARE(s.operations()[0].points.at(1), kept.p2());
