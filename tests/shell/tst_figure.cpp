@@ -348,6 +348,11 @@ private slots:
         QVERIFY(!onScreen.isEmpty() && !inFigure.isEmpty());
         QVERIFY2(std::abs(inFigure.left() - onScreen.left()) <= 1,
                  qPrintable(QStringLiteral("text from x = %1 in the figure, %2 on screen").arg(inFigure.left()).arg(onScreen.left())));
+        // Ten times larger, the box's frame still stands on the label's edges.
+        const QRect g = boxed->geometry();
+        const QImage large = FigureRenderer(s).image(s.width() * 10);
+        QCOMPARE(test::Shown(large).ink(QRect(g.topLeft() * 10, g.size() * 10).adjusted(-30, -30, 30, 30)),
+                 QRect(g.topLeft() * 10, g.size() * 10));
     }
 
     // Past what a surface keeps, the figure is its screen pixels, scaled.
