@@ -32,6 +32,9 @@ KeptOp op(char c)
     case 'f':
         o.fill = QColor(Qt::red);
         break;
+    case 'r':
+        o.colour = QColor(Qt::red);
+        break;
     case 'c':
     case 'o':
         o.kind = SurfaceOp::Box; // a dot's reach as a tiny box: the points array is tested below
@@ -67,6 +70,7 @@ private slots:
         QTest::newRow("text may reach it: the search stops") << "XtX" << 3;
         QTest::newRow("another width is another figure") << "XwX" << 1;
         QTest::newRow("another fill is another figure") << "Xf" << 2;
+        QTest::newRow("another colour is another figure") << "Xr" << 2;
         QTest::newRow("64 copy operations are crossed") << "X" + QString(64, 'c') + "X" << 64;
         QTest::newRow("the 65th ends the search") << "X" + QString(65, 'c') + "X" << 67;
     }

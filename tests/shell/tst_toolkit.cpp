@@ -442,6 +442,8 @@ private slots:
         editable.setText(QStringLiteral("12 m/s"));
         QCOMPARE(a->textInterface()->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QStringLiteral("m"));
         QCOMPARE(a->textInterface()->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("2"));
+        QCOMPARE(a->textInterface()->textBeforeOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("1"));
+        QCOMPARE(a->textInterface()->textBeforeOffset(0, QAccessible::CharBoundary, &start, &end), QString());
         // One run of attributes (none of its own) over the whole text.
         start = end = -1;
         QCOMPARE(a->textInterface()->attributes(2, &start, &end), QString());
