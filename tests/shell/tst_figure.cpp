@@ -234,6 +234,32 @@ private slots:
         QCOMPARE(at(drawn, {100, 20}, 2), kPaper); // nor of the erased line
     }
 
+    // In the SVG, a polyline runs from its first point, like on the screen.
+    void svgPolylineFromItsFirstPoint()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        s.polyline({{100, 50}, {150, 50}, {150, 90}}, kBlue);
+        QSvgRenderer svg(FigureRenderer(s).svg());
+        QVERIFY(svg.isValid());
+        QImage drawn(200, 100, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter p(&drawn);
+        svg.render(&p);
+        p.end();
+        // The ink of a one-pixel line may spread over two rows (antialiased).
+        const auto blue = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (const QColor c = drawn.pixelColor(x + dx, y + dy); c.blue() - c.red() > 60)
+                        return true;
+            return false;
+        };
+        QVERIFY(blue(125, 50));  // the first leg
+        QVERIFY(blue(150, 70));  // the second
+        QVERIFY(!blue(75, 25)); // nothing from the corner
+    }
+
     // Runs of segments in one look become one path each, every segment a
     // subpath of it; a change of colour, width or style starts another.
     void svgPathPerRun()
