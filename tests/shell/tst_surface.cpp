@@ -337,6 +337,11 @@ private slots:
         QCOMPARE(s.toLogical(QPointF(0, 0)), QPointF(s.logicalWidth() / 2.0, s.logicalHeight() / 2.0));
         QCOMPARE(s.toLogical(QPointF(-1, 1)), QPointF(0, 0));
         QCOMPARE(s.fromLogical(QPointF(s.logicalWidth(), s.logicalHeight())), QPointF(1, -1));
+        // A point read off the image reads its nearest edge pixel.
+        s.setPixelScale();
+        s.box(s.logicalWidth() - 2, 0, s.logicalWidth(), 3, Qt::red, true);
+        QCOMPARE(QColor(s.pixelAt({1e6, -1e6})), QColor(Qt::red));
+        s.setUserScale(-1, 1, 2, -2);
         // Read back as set: a window places its captions by them.
         QCOMPARE(QRectF(s.scaleLeft(), s.scaleTop(), s.scaleWidth(), s.scaleHeight()), QRectF(-1, 1, 2, -2));
         s.setTwipScale();
