@@ -280,9 +280,8 @@ QImage FigureRenderer::image(int width) const
     out.setDotsPerMeterX(kDesignDotsPerMeter);
     out.setDotsPerMeterY(kDesignDotsPerMeter);
     QPainter p(&out);
-    render(p, size, Target::Raster);
+    render(p, size, Target::Raster); // leaves the vector unit clean
     p.end();
-    cleanSimdState();
     return out;
 }
 

@@ -23,6 +23,7 @@
 #include "shell/forms/fonts.h"
 #include "tests/support/shown.h"
 #include "tests/support/svg_elements.h"
+#include "tests/support/vector_state.h"
 
 using namespace soravel;
 using soravel::test::readSvg;
@@ -232,6 +233,22 @@ private slots:
         QCOMPARE(at(drawn, {150, 63}, 2), kPaper);
         QCOMPARE(at(drawn, {43, 33}, 2), kPaper); // nothing where it was
         QCOMPARE(at(drawn, {100, 20}, 2), kPaper); // nor of the erased line
+    }
+
+    // An export paints through Qt: it too leaves the vector unit's upper
+    // halves clean, for the arithmetic that follows it.
+    void exportLeavesTheVectorUnitClean()
+    {
+        if (!test::upperHalvesReadable())
+            QSKIP("this processor does not tell whether the upper halves are in use");
+        Fixture f;
+        Surface& s = *f.surface;
+        s.line(10, 20, 190, 80, kRed);
+        s.box(20, 20, 60, 60, kBlue, true);
+        (void)FigureRenderer(s).image(2400);
+        QVERIFY2(!test::upperHalvesInUse(), "picture");
+        (void)FigureRenderer(s).svg();
+        QVERIFY2(!test::upperHalvesInUse(), "SVG");
     }
 
     // In the SVG, a polyline runs from its first point, like on the screen.

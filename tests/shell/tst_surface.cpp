@@ -13,14 +13,11 @@
 #include "shell/forms/design_form.h"
 #include "tests/support/drawn.h"
 #include "tests/support/shown.h"
+#include "tests/support/vector_state.h"
 
 #include <cmath>
 #include <functional>
 #include <tuple>
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <cpuid.h>
-#include <immintrin.h>
-#endif
 #include <limits>
 
 using namespace soravel;
@@ -41,19 +38,6 @@ struct Fixture {
     }
 };
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// Whether the AVX registers' upper halves are in use (bit 2 of XINUSE, which
-// XGETBV reads with ECX = 1), and whether this processor tells it.
-__attribute__((target("xsave"))) bool upperHalvesInUse() { return (_xgetbv(1) & 4) != 0; }
-bool upperHalvesReadable()
-{
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    return __builtin_cpu_supports("avx") && __get_cpuid_count(0xD, 1, &a, &b, &c, &d) && (a & 4) != 0;
-}
-#else
-bool upperHalvesInUse() { return false; }
-bool upperHalvesReadable() { return false; }
-#endif
 
 } // namespace
 
@@ -271,10 +255,10 @@ private slots:
     // paints through Qt leaves them clean.
     void drawingLeavesTheVectorUnitClean()
     {
-        if (!upperHalvesReadable())
+        if (!test::upperHalvesReadable())
             QSKIP("this processor does not tell whether the upper halves are in use");
         cleanSimdState();
-        if (upperHalvesInUse())
+        if (test::upperHalvesInUse())
             QSKIP("this processor tells the upper halves in use even once cleared");
         QTemporaryDir dir;
         const QString svg = dir.filePath(QStringLiteral("fond.svg"));
@@ -299,7 +283,7 @@ private slots:
         };
         for (const auto& [name, call] : calls) {
             call();
-            QVERIFY2(!upperHalvesInUse(), name);
+            QVERIFY2(!test::upperHalvesInUse(), name);
         }
     }
 
