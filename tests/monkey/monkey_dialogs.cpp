@@ -17,6 +17,9 @@ MonkeyDialogs::MonkeyDialogs(std::function<int(int)> pick, QString folder)
     write("vide.txt", {});
     write("binaire.bin", QByteArray("\x00\xff\x13\x37\xfe\x00\x01", 7).repeated(40));
     write("texte.txt", "1\n2\n3\nnan\n1e400\n-0\n;;;\n");
+    // A folder inside the run's own: a save to it writes "dossier.<ext>"
+    // beside it, still inside the run's folder.
+    m_folder.mkpath(QStringLiteral("dossier"));
     installDialogs(this);
 }
 
@@ -94,7 +97,7 @@ QString MonkeyDialogs::pathIn(const QString& filter, bool forSaving)
     case 1: return m_folder.filePath(QStringLiteral("figure.") + ext);
     case 2: return m_folder.filePath(QStringLiteral("autre.") + ext);
     case 3: return m_folder.filePath(QStringLiteral("absent/dossier.") + ext); // a folder that does not exist
-    case 4: return m_folder.absolutePath(); // the folder itself
+    case 4: return m_folder.filePath(QStringLiteral("dossier")); // a folder, not a file
     case 5: return m_folder.filePath(forSaving ? QStringLiteral("espace é.") + ext : QStringLiteral("vide.txt"));
     default: {
         static const char* const kOdd[] = {"binaire.bin", "texte.txt", "vide.txt"};
