@@ -66,6 +66,19 @@ bool uniform(const QImage& image, const QColor& c)
     return true;
 }
 
+// An exported SVG drawn back on white at `size`; null when it does not read.
+QImage drawnBack(const QByteArray& svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    renderer.render(&p);
+    return image;
+}
+
 } // namespace
 
 class TestFigure : public QObject {
@@ -257,13 +270,8 @@ private slots:
         Fixture f;
         Surface& s = *f.surface;
         s.polyline({{100, 50}, {150, 50}, {150, 90}}, kBlue);
-        QSvgRenderer svg(FigureRenderer(s).svg());
-        QVERIFY(svg.isValid());
-        QImage drawn(200, 100, QImage::Format_RGB32);
-        drawn.fill(Qt::white);
-        QPainter p(&drawn);
-        svg.render(&p);
-        p.end();
+        const QImage drawn = drawnBack(FigureRenderer(s).svg(), QSize(200, 100));
+        QVERIFY(!drawn.isNull());
         // The ink of a one-pixel line may spread over two rows (antialiased).
         const auto blue = [&](int x, int y) {
             for (int dy = -1; dy <= 1; ++dy)
@@ -304,13 +312,8 @@ private slots:
             dots += p.fill == kGreen ? p.subpaths : 0;
         QCOMPARE(dots, 3);
         // It draws as it reads.
-        QSvgRenderer renderer(FigureRenderer(s).svg());
-        QVERIFY(renderer.isValid());
-        QImage back(400, 200, QImage::Format_RGB32);
-        back.fill(Qt::white);
-        QPainter p(&back);
-        renderer.render(&p);
-        p.end();
+        const QImage back = drawnBack(FigureRenderer(s).svg(), QSize(400, 200));
+        QVERIFY(!back.isNull());
         QCOMPARE(back.pixelColor(100, 40), kRed);
     }
 
