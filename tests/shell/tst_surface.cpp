@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/core/simd_state.h"
 #include "shell/drawing/circle_sprites.h"
 #include "shell/drawing/scene_label.h"
 #include "shell/drawing/surface.h"
@@ -257,9 +256,6 @@ private slots:
     {
         if (!test::upperHalvesReadable())
             QSKIP("this processor does not tell whether the upper halves are in use");
-        cleanSimdState();
-        if (test::upperHalvesInUse())
-            QSKIP("this processor tells the upper halves in use even once cleared");
         QTemporaryDir dir;
         const QString svg = dir.filePath(QStringLiteral("fond.svg"));
         QFile file(svg);
