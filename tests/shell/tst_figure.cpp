@@ -152,22 +152,26 @@ private slots:
         Fixture f;
         Surface& s = *f.surface;
         s.text(10, 10, QStringLiteral("T = 300 K"), kRed, designFont(QStringLiteral("Times New Roman"), 24, true));
-        const auto inkRows = [](const QImage& image) {
-            int rows = 0;
+        // The red ink's bounding rectangle.
+        const auto ink = [](const QImage& image) {
+            QRect found;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 120 && c.blue() < 120) {
-                        ++rows;
-                        break;
-                    }
-            return rows;
+                    if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 120 && c.blue() < 120)
+                        found |= QRect(x, y, 1, 1);
+            return found;
         };
-        const int onScreen = inkRows(s.image());
-        QVERIFY(onScreen > 15); // 24 points: capitals some 20 pixels tall
+        const QRect onScreen = ink(s.image());
+        QVERIFY(onScreen.height() > 15); // 24 points: capitals some 20 pixels tall
         const QImage image = FigureRenderer(s).image(800);
-        const double expected = onScreen * double(image.width()) / s.image().width();
-        QVERIFY2(std::abs(inkRows(image) - expected) <= 0.15 * expected,
-                 qPrintable(QStringLiteral("%1 rows of ink, %2 expected").arg(inkRows(image)).arg(expected)));
+        const double k = double(image.width()) / s.image().width();
+        const QRect inFigure = ink(image);
+        QVERIFY2(std::abs(inFigure.height() - onScreen.height() * k) <= 0.15 * onScreen.height() * k,
+                 qPrintable(QStringLiteral("%1 rows of ink, %2 expected").arg(inFigure.height()).arg(onScreen.height() * k)));
+        // Where the screen has it.
+        QVERIFY2(std::abs(inFigure.left() - onScreen.left() * k) <= 2 * k && std::abs(inFigure.top() - onScreen.top() * k) <= 2 * k,
+                 qPrintable(QStringLiteral("ink from (%1, %2), expected near (%3, %4)")
+                                .arg(inFigure.left()).arg(inFigure.top()).arg(onScreen.left() * k).arg(onScreen.top() * k)));
     }
 
     // The export's ink is where the screen's is: a wrong scale or offset
