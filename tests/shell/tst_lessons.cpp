@@ -550,6 +550,41 @@ private slots:
         QVERIFY(script.asked.empty());
     }
 
+    // A window with no home to hand its lessons to applies the chosen file
+    // itself, and says why it refuses one: a file it cannot read (the home
+    // checks first that the file is there; this window does not), or a
+    // lesson of another activity.
+    void aWindowOnItsOwnReadsTheFileItself()
+    {
+        struct Keeping : ActivityWindow {
+            std::vector<LessonEntry> kept;
+            Keeping() : ActivityWindow({QStringLiteral("essai"), QStringLiteral("Essai"), {3000, 1500}, {}, {}}) {}
+            QString checkLessonState(const std::vector<LessonEntry>&) const override { return {}; }
+            void applyLessonState(const std::vector<LessonEntry>& state) override { kept = state; }
+        } w;
+        const QString good = path(QStringLiteral("essai.soravel"));
+        QVERIFY(writeFile(good, QStringLiteral("[Soravel]\nformat = réglages\nversion = 1\nactivité = essai\n"
+                                               "[état]\nmasse = 2\n[fin]\n").toUtf8()));
+        const QString other = path(QStringLiteral("autre.soravel"));
+        QVERIFY(writeFile(other, QStringLiteral("[Soravel]\nformat = réglages\nversion = 1\nactivité = piston\n"
+                                                "[état]\nmasse = 3\n[fin]\n").toUtf8()));
+        ScriptedDialogs d;
+        d.texts = {path(QStringLiteral("absent.soravel")), other, good};
+        w.chooseLesson();
+        w.chooseLesson();
+        QCOMPARE(d.asked.size(), size_t(4)); // two files, two refusals
+        QVERIFY2(d.asked[1].text.contains(QStringLiteral("« absent.soravel » :\nLe fichier ne peut pas être lu (")),
+                 qPrintable(d.asked[1].text));
+        QCOMPARE(d.asked[1].title, QStringLiteral("Ouvrir des réglages"));
+        QVERIFY2(d.asked[3].text.contains(QStringLiteral("« autre.soravel »")), qPrintable(d.asked[3].text));
+        QVERIFY(w.kept.empty());
+        w.chooseLesson();
+        QCOMPARE(d.asked.size(), size_t(5)); // the file, and nothing said
+        QCOMPARE(w.kept.size(), size_t(1));
+        QCOMPARE(w.kept[0].name, QStringLiteral("masse"));
+        QCOMPARE(w.kept[0].value, QStringLiteral("2"));
+    }
+
     // Opened from the decay's window, a lesson of the piston opens the
     // piston; the decay steps aside as it was, and its own lesson replaces it.
     void lessonOfAnotherActivityOpensInItsOwn()
