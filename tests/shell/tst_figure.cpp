@@ -405,6 +405,25 @@ private slots:
                  QRect(g.topLeft() * 10, g.size() * 10));
     }
 
+    // A label's margin is kept in a figure of any size: its text stands
+    // where the screen shows it, scaled.
+    void labelMarginScaledWithTheFigure()
+    {
+        Fixture f;
+        Surface& s = *f.surface;
+        SceneLabel* label = s.addLabel(QStringLiteral("Hauteur"));
+        label->setMargin(12);
+        label->moveTo({20, 30});
+        const QRect g = label->geometry();
+        const QRect onScreen = test::Shown(s).ink(g);
+        const QRect large = test::Shown(FigureRenderer(s).image(s.width() * 10)).ink(QRect(g.topLeft() * 10, g.size() * 10));
+        QVERIFY(!onScreen.isEmpty() && !large.isEmpty());
+        QVERIFY2(onScreen.left() >= g.left() + 12, "the margin is kept on screen");
+        QVERIFY2(std::abs(large.left() - 10 * onScreen.left()) <= 10 && std::abs(large.top() - 10 * onScreen.top()) <= 10,
+                 qPrintable(QStringLiteral("text from (%1, %2) ten times larger, (%3, %4) on screen")
+                                .arg(large.left()).arg(large.top()).arg(onScreen.left()).arg(onScreen.top())));
+    }
+
     // Past what a surface keeps, the figure is its screen pixels, scaled.
     void drawingTooLargeToKeep()
     {

@@ -269,8 +269,8 @@ private slots:
         RowSurface f(RowSurface::Bare, RowSurface::Metres);
         Surface& s = f.s;
         SceneLabel* label = s.addLabel(QStringLiteral("x"));
-        label->setFixedScaleSize(QSizeF(4, 2));
         label->moveTo(unitsOf({60, 30}));
+        label->setFixedScaleSize(QSizeF(4, 2)); // placed first: the size takes at once
         const QPointF from = shownAtLogical(s, {60, 30}), to = shownAtLogical(s, {100, 50});
         const QRect g = label->geometry();
         QVERIFY2(std::abs(g.left() - from.x()) <= 1 && std::abs(g.top() - from.y()) <= 1 &&

@@ -317,6 +317,19 @@ private slots:
         QCOMPARE(s.toLogical(QPointF(0, 0)), QPointF(s.logicalWidth() / 2.0, s.logicalHeight() / 2.0));
         QCOMPARE(s.toLogical(QPointF(-1, 1)), QPointF(0, 0));
         QCOMPARE(s.fromLogical(QPointF(s.logicalWidth(), s.logicalHeight())), QPointF(1, -1));
+        // Dots, lines and polylines are placed by this scale, on both axes
+        // (each primitive maps its points by its own path).
+        s.setRecording(true);
+        const QPointF a(0.5, -0.25), b(-0.75, 0.5), c(0.25, 0.75);
+        s.points(std::vector<QPointF>{a}, Qt::blue);
+        s.line(a.x(), a.y(), b.x(), b.y(), Qt::blue);
+        s.polyline({a, b, c}, Qt::blue);
+        const std::vector<SurfaceOp> ops = s.operations();
+        QCOMPARE(ops.size(), size_t(4));
+        QCOMPARE(ops[0].points, std::vector<QPointF>{s.toLogical(a)});
+        QCOMPARE(ops[1].points, (std::vector<QPointF>{s.toLogical(a), s.toLogical(b)}));
+        QCOMPARE(ops[3].points, (std::vector<QPointF>{s.toLogical(b), s.toLogical(c)}));
+        s.setRecording(false);
         // A point read off the image reads its nearest edge pixel.
         s.setPixelScale();
         s.box(s.logicalWidth() - 2, 0, s.logicalWidth(), 3, Qt::red, true);

@@ -329,6 +329,7 @@ private slots:
         QCOMPARE(runFrom({midX, 0}, {0, 1}), expected);                       // top
         QCOMPARE(runFrom({midX, shown.height() - 1}, {0, -1}), expected);     // bottom
         QCOMPARE(QColor(shown.pixel(midX, midY)), QColor(Qt::white));         // the inside shows through
+        QCOMPARE(shape->borderWidth(), std::max(1, width)); // read back in design pixels, a hairline as 1
     }
 
     void reversedScrollBar()
@@ -438,6 +439,13 @@ private slots:
         QVERIFY(a->state().editable && !a->state().readOnly && !a->state().passwordEdit);
         a->editableTextInterface()->replaceText(0, 2, QStringLiteral("abc"));
         QCOMPARE(editable.text(), QStringLiteral("abc"));
+        // Offsets count from the start of the text: a piece within it, not at its start.
+        a->editableTextInterface()->deleteText(1, 2);
+        QCOMPARE(editable.text(), QStringLiteral("ac"));
+        a->editableTextInterface()->insertText(1, QStringLiteral("b"));
+        QCOMPARE(editable.text(), QStringLiteral("abc"));
+        a->editableTextInterface()->replaceText(1, 2, QStringLiteral("xy"));
+        QCOMPARE(editable.text(), QStringLiteral("axyc"));
         int start = 0, end = 0;
         editable.setText(QStringLiteral("12 m/s"));
         QCOMPARE(a->textInterface()->textAtOffset(3, QAccessible::WordBoundary, &start, &end), QStringLiteral("m"));
