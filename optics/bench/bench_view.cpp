@@ -109,10 +109,8 @@ void BenchView::buildLetters()
 
     // A, B, C, the screen and the centres are dragged (editing moves what
     // they stand for); the letters that can be dragged say so with their own pointer.
-    for (int i = 1; i <= kElements; ++i) {
+    for (int i = 1; i <= kElements; ++i)
         l.centre[size_t(i)]->setDraggable(true);
-        l.centre[size_t(i)]->setIndex(i);
-    }
     for (SceneLabel* d : {l.a, l.b, l.c, l.screen})
         d->setDraggable(true);
     for (SceneLabel* d : {l.a, l.b, l.c, l.screen, l.centre[1], l.centre[2], l.centre[3]})

@@ -6,7 +6,7 @@
 
 namespace soravel {
 
-DraggableLabel::DraggableLabel(const QString& text, QWidget* parent, int index) : QLabel(text, parent), m_index(index)
+DraggableLabel::DraggableLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
 }
 

@@ -15,9 +15,7 @@ class Surface;
 class DraggableLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit DraggableLabel(const QString& text, QWidget* parent = nullptr, int index = -1);
-    int index() const { return m_index; }
-    void setIndex(int index) { m_index = index; }
+    explicit DraggableLabel(const QString& text, QWidget* parent = nullptr);
     void setDraggable(bool on) { m_draggable = on; }
     bool isDraggable() const { return m_draggable; }
     bool isDragging() const { return m_dragging; }
@@ -34,7 +32,6 @@ protected:
 
 private:
     Surface* surfaceAt(QPointF globalPos, QPointF* posInScale) const;
-    int m_index;
     bool m_draggable = true;
     bool m_dragging = false;
 };
