@@ -295,6 +295,7 @@ private slots:
         Surface s(QSizeF(3000, 1500));
         s.resize(200, 100);
         auto* r = new Readout(&s, QStringLiteral("curseur"), QStringLiteral("Temps sous le pointeur"));
+        QCOMPARE(s.findChild<QLabel*>(QStringLiteral("curseur")), r); // an automated client finds it by its name
         r->showAt(QStringLiteral(" t = .5 s"), 10, 50);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r);
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Temps sous le pointeur : t = .5 s"));

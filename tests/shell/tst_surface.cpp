@@ -1,6 +1,7 @@
 // The drawing surface: logical size, scales, XOR, fills, batched points,
 // recording, scene objects and the explicit paint event.
 #include <QFile>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -703,6 +704,50 @@ private slots:
         QVERIFY(at(QPoint(r.left() - width - 1, r.center().y())) != mark);
         letter->clearFocus();
         QVERIFY(at(justLeft) != mark);
+    }
+
+    // A focused label that moves or shrinks (a new caption) leaves no mark
+    // where it stood: the surface repaints the old mark's place, which lies
+    // outside the label and which Qt's own repaint of a moved child misses.
+    void focusMarkLeavesWhereTheLabelStood_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved") << true;
+        QTest::newRow("shrunk") << false;
+    }
+    void focusMarkLeavesWhereTheLabelStood()
+    {
+        QFETCH(bool, moved);
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        auto* letter = new SceneLabel(QStringLiteral("O1 et O2"), &s);
+        letter->setFocusPolicy(Qt::TabFocus);
+        letter->moveTo(s.fromLogical({100, 100}));
+        letter->show();
+        f.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        letter->setFocus();
+        QVERIFY(letter->hasFocus());
+        struct PaintedRegion : QObject {
+            QRegion painted;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent*>(e)->region();
+                return false;
+            }
+        } seen;
+        QCoreApplication::processEvents();
+        s.installEventFilter(&seen);
+        const QRect before = letter->geometry();
+        if (moved)
+            letter->moveTo(s.fromLogical({300, 150}));
+        else
+            letter->setCaption(QStringLiteral("O1"));
+        QVERIFY(letter->geometry() != before);
+        QTRY_VERIFY((QRegion(s.focusMarkAround(before)) - seen.painted).isEmpty());
+        QVERIFY((QRegion(s.focusMarkAround(letter->geometry())) - seen.painted).isEmpty());
+        s.removeEventFilter(&seen);
     }
 
     // A resize draws everything again at the new resolution and fires no

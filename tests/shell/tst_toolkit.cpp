@@ -171,7 +171,7 @@ private slots:
     }
 
     // A look's colours reach the screen: a label's text in its colour on its
-    // face, a button's caption in its colour.
+    // face, a text box's face, a button's caption in its colour.
     void lookColoursAreShown()
     {
         DesignForm form(QSizeF(3000, 1500));
@@ -187,7 +187,11 @@ private slots:
         // The activities' action buttons: orange, whatever the look asked.
         QPushButton* action =
             FormBuilder(&form).orangeButton({QStringLiteral("Command2"), QStringLiteral("M"), {0, 750, 1500, 600}, look});
+        Look boxLook = sans(12);
+        boxLook.face = QColor(255, 255, 192);
+        QLineEdit* box = FormBuilder(&form).textBox({QStringLiteral("Text1"), QString(), {1500, 0, 1500, 600}, boxLook});
         form.show();
+        QCOMPARE(test::Shown(*box).at(QPointF(box->width() / 2.0, box->height() / 2.0)), boxLook.face);
         const test::Shown shownLabel(*label), shownButton(*button), shownAction(*action);
         QCOMPARE(shownLabel.at({1, 1}), QColor(Qt::yellow));
         QVERIFY(shownLabel.count(label->rect(), Qt::red) > 10);
@@ -780,7 +784,7 @@ private slots:
         auto* surface = new Surface(QSizeF(6000, 3000));
         w.form()->place(surface, QRectF(0, 0, 6000, 3000));
         surface->setUserScale(0, 0, 10, 5);
-        auto* letter = new DraggableLabel(QStringLiteral("A"), nullptr, 2);
+        auto* letter = new DraggableLabel(QStringLiteral("A"));
         w.form()->place(letter, QRectF(7000, 0, 300, 300));
         w.resize(1016, 702);
         w.show();
@@ -804,7 +808,6 @@ private slots:
         QApplication::sendEvent(letter, &up);
         QCOMPARE(drop.count(), 1);
         QVERIFY(!letter->isDragging());
-        QCOMPARE(letter->index(), 2);
     }
 };
 
