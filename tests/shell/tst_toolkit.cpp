@@ -568,6 +568,37 @@ private slots:
         QVERIFY(a->text(QAccessible::Name).endsWith(QStringLiteral("42 km m")));
     }
 
+    // A label is heard as it reads on screen: rich text without its tags
+    // (declared, or guessed as Qt guesses it), tags written out as text when
+    // the label shows them so, a caption without its access key's "&".
+    void labelHeardAsItReads_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::TextFormat>("format");
+        QTest::addColumn<bool>("buddy");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("rich, guessed") << "x<sub>2</sub> = 3" << Qt::AutoText << false << "x2 = 3";
+        QTest::newRow("rich, declared") << "<b>A</b>" << Qt::RichText << false << "A";
+        QTest::newRow("tags shown as text") << "<b>A</b>" << Qt::PlainText << false << "<b>A</b>";
+        QTest::newRow("access key") << "&Masse :" << Qt::AutoText << true << "Masse :";
+        QTest::newRow("an ampersand, no key") << "Chimie & physique" << Qt::AutoText << false << "Chimie & physique";
+    }
+    void labelHeardAsItReads()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::TextFormat, format);
+        QFETCH(bool, buddy);
+        QFETCH(QString, heard);
+        installAccessibleControls();
+        QWidget form;
+        auto* label = new QLabel(text, &form);
+        label->setTextFormat(format);
+        if (buddy)
+            label->setBuddy(new QLineEdit(&form));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(a->text(QAccessible::Name), heard);
+    }
+
     // The focused one of two bars (or sliders) wears the focus mark, a frame
     // in the selection colour 2 px wide inside its edge; the other none.
     void focusMarkOnTheFocusedBarOnly_data()
