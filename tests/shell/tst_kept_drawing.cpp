@@ -118,6 +118,34 @@ private slots:
         QCOMPARE(d.pointCount(), size_t(0));
     }
 
+    // A polyline reaches every one of its points, not only its first: a copy
+    // dot at its far end stands between two XOR draws of it, and a copy
+    // polyline that ends on an XOR figure does too.
+    void aPolylineReachesItsLastPoint()
+    {
+        KeptDrawing d;
+        auto polyline = [&d](std::vector<QPointF> pts, DrawMode mode) {
+            KeptOp o;
+            o.kind = SurfaceOp::Line;
+            o.mode = mode;
+            o.first = uint32_t(d.pointCount());
+            o.count = uint32_t(pts.size());
+            for (QPointF p : pts)
+                d.appendPoint(p);
+            d.keep(o);
+        };
+        const std::vector<QPointF> trail = {{10, 10}, {200, 10}, {200, 200}};
+        polyline(trail, DrawMode::Xor);
+        polyline({{200, 201}}, DrawMode::Copy); // a dot on its last point
+        polyline(trail, DrawMode::Xor);
+        QCOMPARE(d.size(), size_t(3));
+        d.clear();
+        polyline({{500, 500}}, DrawMode::Xor);
+        polyline({{10, 10}, {300, 300}, {500, 501}}, DrawMode::Copy); // ends on the XOR dot
+        polyline({{500, 500}}, DrawMode::Xor);
+        QCOMPARE(d.size(), size_t(3));
+    }
+
     void caps_data()
     {
         QTest::addColumn<int>("operations");

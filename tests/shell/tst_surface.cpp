@@ -230,6 +230,9 @@ private slots:
         QTest::newRow("line, bottom") << false << QLineF(10, 100, 10, 1e7) << QLineF(10, 100, 10, h + m);
         QTest::newRow("line, in from the left") << false << QLineF(-1e7, 20, 100, 20) << QLineF(-m, 20, 100, 20);
         QTest::newRow("line, inside") << false << QLineF(10, 10, 50, 20) << QLineF(10, 10, 50, 20);
+        // Past what a float holds: still on its own side.
+        QTest::newRow("line, far past a float on the left") << false << QLineF(100, 20, -1e300, 20) << QLineF(100, 20, -m, 20);
+        QTest::newRow("box, far past a float above") << true << QLineF(10, -1e300, 50, -1e301) << QLineF(10, -m, 50, -m);
     }
     void cutAtTheMarginOnEverySide()
     {
