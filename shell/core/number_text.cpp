@@ -102,11 +102,16 @@ std::string numberText(double value)
 
 std::string regionalDecimalText(double value, char decimalSeparator)
 {
-    if (std::isnan(value))
+    if (std::isnan(value)) {
         ++g_notANumber;
-    if (!std::isfinite(value) || value == 0.0)
+        return "0";
+    }
+    if (value == 0.0)
         return "0";
     const std::string sign = value < 0 ? "-" : "";
+    // An infinity is not nothing: written as the window's own form writes it.
+    if (std::isinf(value))
+        return sign + "1E+308";
     const Digits d = significantDigits(std::fabs(value));
     if (d.exponent >= 15 || d.exponent < -4) {
         std::string e = exponentForm(d);

@@ -159,6 +159,9 @@ private slots:
         QTest::newRow("largest fixed") << 999999999999999.0 << "999999999999999";
         QTest::newRow("1e15 takes the exponent") << 1e15 << "1E+15";
         QTest::newRow("smallest fixed") << 0.0001 << "0,0001";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "1E+308";
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-1E+308";
+        QTest::newRow("not a number") << std::nan("") << "0";
         QTest::newRow("small takes the exponent") << -0.000025 << "-2,5E-05";
     }
     void regional()
