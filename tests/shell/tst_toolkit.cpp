@@ -97,6 +97,27 @@ private slots:
         QVERIFY(captionRoom(&frame, frame.font()) >= 1.0);
     }
 
+    // The contrast of two colours by their relative luminances: the usual
+    // reference values, a near-black grey read on its linear part.
+    void contrastOfTwoColours_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(0, 0, 0) << QColor(255, 255, 255) << 21.0;
+        QTest::newRow("grey #777 on white") << QColor(119, 119, 119) << QColor(255, 255, 255) << 4.48;
+        QTest::newRow("near black on white") << QColor(5, 5, 5) << QColor(255, 255, 255) << 20.38;
+        QTest::newRow("pure blue on black") << QColor(0, 0, 255) << QColor(0, 0, 0) << 2.44;
+    }
+    void contrastOfTwoColours()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(SuiteStyle::contrast(a, b) - ratio) < 0.01, qPrintable(QString::number(SuiteStyle::contrast(a, b))));
+        QCOMPARE(SuiteStyle::contrast(b, a), SuiteStyle::contrast(a, b));
+    }
+
     // A disabled caption is its colour mixed towards its face, as far as the
     // contrast asked allows: every channel the same share of the way, the
     // contrast then at the ratio.
