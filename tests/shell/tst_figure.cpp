@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("inside the filled box") << QPointF(25, 70) << kBlue;
         QTest::newRow("on the dot") << QPointF(150.5, 20.5) << kGreen;
         QTest::newRow("beside the dot") << QPointF(152.5, 20.5) << kPaper;
+        // A dot 3 wide is centred on its point: [148.5, 151.5) each way.
+        QTest::newRow("on the wide dot, above its point") << QPointF(150, 49) << kRed;
+        QTest::newRow("on the wide dot, left of its point") << QPointF(149, 50) << kRed;
+        QTest::newRow("below the wide dot") << QPointF(150, 52) << kPaper;
         QTest::newRow("on the polyline's second leg") << QPointF(170, 60) << kBlue;
         QTest::newRow("inside the filled circle") << QPointF(120, 70) << kGreen;
         QTest::newRow("background") << QPointF(190, 95) << kPaper;
@@ -134,6 +138,7 @@ private slots:
         Surface& s = *f.surface;
         s.setDrawWidth(3);
         s.line(10, 20, 90, 20, kRed);
+        s.pset(150, 50, kRed);
         s.setDrawWidth(1);
         s.box(10, 60, 40, 80, kBlue, true);
         s.pset(150, 20, kGreen);
