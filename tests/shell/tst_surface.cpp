@@ -38,6 +38,17 @@ struct Fixture {
     }
 };
 
+// A label on the surface that takes the focus from the keyboard, standing at
+// logical (100, 100), in an active window.
+SceneLabel* focusableLabel(Fixture& f, const QString& caption)
+{
+    auto* label = new SceneLabel(caption, f.surface);
+    label->setFocusPolicy(Qt::TabFocus);
+    label->moveTo(f.surface->fromLogical({100, 100}));
+    label->show();
+    f.form.activateWindow();
+    return QTest::qWaitForWindowActive(&f.form) ? label : nullptr;
+}
 
 } // namespace
 
@@ -687,12 +698,8 @@ private slots:
         QFETCH(double, scale);
         Fixture f(scale);
         Surface& s = *f.surface;
-        auto* letter = new SceneLabel(QStringLiteral("O1"), &s);
-        letter->setFocusPolicy(Qt::TabFocus);
-        letter->moveTo(s.fromLogical({100, 100}));
-        letter->show();
-        f.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        SceneLabel* letter = focusableLabel(f, QStringLiteral("O1"));
+        QVERIFY(letter);
         const QColor mark = s.palette().color(QPalette::Active, QPalette::Highlight);
         const QRect r = letter->geometry();
         const int width = int(std::ceil(2 * scale));
@@ -723,12 +730,8 @@ private slots:
         QFETCH(bool, moved);
         Fixture f(1.0);
         Surface& s = *f.surface;
-        auto* letter = new SceneLabel(QStringLiteral("O1 et O2"), &s);
-        letter->setFocusPolicy(Qt::TabFocus);
-        letter->moveTo(s.fromLogical({100, 100}));
-        letter->show();
-        f.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        SceneLabel* letter = focusableLabel(f, QStringLiteral("O1 et O2"));
+        QVERIFY(letter);
         letter->setFocus();
         QVERIFY(letter->hasFocus());
         struct PaintedRegion : QObject {
