@@ -189,20 +189,24 @@ void WaveLessonTest::refusedLessonChangesNothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::addRow("unknown name") << "vitesse du vent" << "3";
-    QTest::addRow("marks not a number") << "repères" << "trente";
-    QTest::addRow("too few marks") << "repères" << "19";
-    QTest::addRow("too thick") << "épaisseur" << "151";
-    QTest::addRow("thickness not whole") << "épaisseur" << "2.5";
-    QTest::addRow("red past the marks") << "repère rouge" << "50";
-    QTest::addRow("blue below the string") << "repère bleu" << "-1";
-    QTest::addRow("no such shape") << "forme" << "5";
+    QTest::addColumn<QString>("bounds"); // as the refusal says them, when they are a range
+    QTest::addRow("unknown name") << "vitesse du vent" << "3" << "";
+    QTest::addRow("marks not a number") << "repères" << "trente" << "";
+    QTest::addRow("too few marks") << "repères" << "19" << "";
+    QTest::addRow("too thick") << "épaisseur" << "151" << "";
+    QTest::addRow("thickness not whole") << "épaisseur" << "2.5" << "";
+    // The lesson's 40 marks, numbered from 0: the last is 39.
+    QTest::addRow("red past the marks") << "repère rouge" << "50" << "de 0 à 39.";
+    QTest::addRow("red past any string") << "repère rouge" << "100" << "de 0 à 99.";
+    QTest::addRow("blue below the string") << "repère bleu" << "-1" << "";
+    QTest::addRow("no such shape") << "forme" << "5" << "de 0 à 4.";
 }
 
 void WaveLessonTest::refusedLessonChangesNothing()
 {
     QFETCH(QString, name);
     QFETCH(QString, value);
+    QFETCH(QString, bounds);
     auto fresh = freshWindow();
     // A lesson otherwise valid: 40 marks, the red tag on mark 39, the bell.
     Lesson lesson = withState(fresh->lesson(), QStringLiteral("repères"), QStringLiteral("40"));
@@ -212,7 +216,9 @@ void WaveLessonTest::refusedLessonChangesNothing()
     const Lesson before = fresh->lesson();
     const waves::WaveParameters wave = fresh->parameters();
 
-    QVERIFY(!fresh->applyLesson(lesson).isEmpty());
+    const QString refusal = fresh->applyLesson(lesson);
+    QVERIFY(!refusal.isEmpty());
+    QVERIFY2(refusal.endsWith(bounds), qPrintable(refusal));
     QCOMPARE(fresh->lesson(), before);
     QVERIFY(sameWave(fresh->parameters(), wave));
     QCOMPARE(fresh->optionsDialog(), nullptr);

@@ -318,9 +318,10 @@ private slots:
         emit view->dragDrop(redTag, QPointF(w.origin() + w.scale() * from * w.spacing(), w.restLine()));
         QCOMPARE(int(stringSettings().indicerouge), from);
 
+        const SceneShape* ring = w.stringView().focusRing();
+        QVERIFY2(!ring->visible, "no ring before a tag has the focus");
         redTag->setFocus(Qt::TabFocusReason);
         QVERIFY(redTag->hasFocus());
-        const SceneShape* ring = w.stringView().focusRing();
         QVERIFY(ring->visible);
         for (int i = 0; i < presses; ++i)
             QTest::keyClick(redTag, Qt::Key(key));
