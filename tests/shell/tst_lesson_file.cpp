@@ -55,7 +55,7 @@ private slots:
         QVERIFY(bytes.endsWith("[fin]\n"));
     }
 
-    void lineEndsBomAndCommentsAreAccepted()
+    void lineEndsBomCommentsAndTheLargestSizeAreAccepted()
     {
         QByteArray crlf = kGood;
         crlf.replace("\n", "\r\n");
@@ -63,7 +63,10 @@ private slots:
         QByteArray bomFirst = "\xEF\xBB\xBF" + kGood; // the mark right before the header
         // The mark twice (an editor that adds its own): the decoder drops one.
         QByteArray bomTwice = "\xEF\xBB\xBF\xEF\xBB\xBF" + kGood;
-        for (const QByteArray& bytes : {crlf, bom, bomFirst, bomTwice}) {
+        // As large as a lesson may be, to the byte (one more is refused as too large).
+        const QByteArray largest = "#" + QByteArray(kLessonMaxBytes - kGood.size() - 2, ' ') + "\n" + kGood;
+        QCOMPARE(largest.size(), kLessonMaxBytes);
+        for (const QByteArray& bytes : {crlf, bom, bomFirst, bomTwice, largest}) {
             const LessonReading r = readLesson(bytes);
             QVERIFY2(r.lesson, qPrintable(r.error));
             QCOMPARE(r.lesson->activity, QStringLiteral("piston"));

@@ -114,6 +114,7 @@ private slots:
         QTest::newRow("3 px at design size") << 1.0 << 3;
         QTest::newRow("1 px twice as large") << 2.0 << 1;
         QTest::newRow("3 px twice as large") << 2.0 << 3;
+        QTest::newRow("no width given: 1 px, twice as large") << 2.0 << 0;
     }
     void sceneLines()
     {
@@ -122,12 +123,19 @@ private slots:
         RowSurface f(RowSurface::Paper, RowSurface::Metres);
         Surface& s = f.s;
         // Centred on pixel centres, so that each edge falls between pixels.
-        s.addLine({unitsOf({20, 50.5}), unitsOf({180, 50.5}), kRed, width, true});
-        s.addLine({unitsOf({100.5, 10}), unitsOf({100.5, 90}), kBlue, width, true});
-        s.addLine({unitsOf({20, 80.5}), unitsOf({180, 80.5}), kGreen, width, false});
+        const auto line = [width](QPointF a, QPointF b, QColor colour, bool visible) {
+            SceneLine l{a, b, colour}; // width 0 in the rows: the line's own default
+            if (width > 0)
+                l.width = width;
+            l.visible = visible;
+            return l;
+        };
+        s.addLine(line(unitsOf({20, 50.5}), unitsOf({180, 50.5}), kRed, true));
+        s.addLine(line(unitsOf({100.5, 10}), unitsOf({100.5, 90}), kBlue, true));
+        s.addLine(line(unitsOf({20, 80.5}), unitsOf({180, 80.5}), kGreen, false));
         s.sceneChanged();
         const Shown shown(s);
-        const int thick = int(width * scale);
+        const int thick = int(std::max(width, 1) * scale);
         QCOMPARE(shown.at(shownAt(s, unitsOf({60, 50.5}))), kRed);
         QCOMPARE(shown.thickness(shownAt(s, unitsOf({60, 50.5})), Qt::Vertical, kRed), thick);
         QCOMPARE(shown.at(shownAt(s, unitsOf({100.5, 25}))), kBlue);
