@@ -84,6 +84,23 @@ private slots:
         QCOMPARE(unplaced.contentArea(), QRectF(b, b, logical.width(), logical.height()));
     }
 
+    // A circle's translucent rim is blended with what lies under it, whatever
+    // its fill colour: it is painted, not stamped from an opaque picture.
+    void translucentRimBlends()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setPixelScale();
+        s.setBackgroundColor(Qt::white);
+        s.cls();
+        s.setFillColor(Qt::blue); // opaque, and unused: the circle is hollow
+        s.setDrawWidth(5);
+        s.circle(300, 100, 30, QColor(255, 0, 0, 128));
+        const QColor rim = s.pixelAt({330, 100});
+        QVERIFY2(rim.red() == 255 && rim.green() > 100 && rim.green() < 160 && rim.green() == rim.blue(),
+                 qPrintable(rim.name()));
+    }
+
     // Stamped circles are the painter's circles: the same pixels, rim and
     // fill in their colours, at any scale and pen width.
     void circleStamps_data()
