@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 
@@ -83,17 +84,30 @@ std::atomic<int> g_notANumber{0};
 
 int notANumberFormatted() { return g_notANumber.load(); }
 
-std::string numberText(double value)
+// What every number form writes for a NaN (counted, shown as 0: never
+// produced by the models, kept printable all the same), zero and an
+// infinity (not nothing: the largest the form writes); `plus` is the sign a
+// positive number takes. Nothing for any other number.
+namespace {
+std::optional<std::string> specialText(double value, const std::string& plus)
 {
     if (std::isnan(value)) {
         ++g_notANumber;
-        return " 0"; // never produced by the models; kept printable all the same
+        return plus + "0";
     }
     if (value == 0.0)
-        return " 0";
-    const std::string sign = value < 0 ? "-" : " ";
+        return plus + "0";
     if (std::isinf(value))
-        return sign + "1E+308";
+        return (value < 0 ? "-" : plus) + "1E+308";
+    return std::nullopt;
+}
+} // namespace
+
+std::string numberText(double value)
+{
+    if (auto special = specialText(value, " "))
+        return *special;
+    const std::string sign = value < 0 ? "-" : " ";
     const Digits d = significantDigits(std::fabs(value));
     if (d.exponent >= 15 || d.exponent < -4)
         return sign + exponentForm(d);
@@ -102,16 +116,9 @@ std::string numberText(double value)
 
 std::string regionalDecimalText(double value, char decimalSeparator)
 {
-    if (std::isnan(value)) {
-        ++g_notANumber;
-        return "0";
-    }
-    if (value == 0.0)
-        return "0";
+    if (auto special = specialText(value, ""))
+        return *special;
     const std::string sign = value < 0 ? "-" : "";
-    // An infinity is not nothing: written as the window's own form writes it.
-    if (std::isinf(value))
-        return sign + "1E+308";
     const Digits d = significantDigits(std::fabs(value));
     if (d.exponent >= 15 || d.exponent < -4) {
         std::string e = exponentForm(d);
