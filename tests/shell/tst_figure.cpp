@@ -157,15 +157,8 @@ private slots:
         Fixture f;
         Surface& s = *f.surface;
         s.text(10, 10, QStringLiteral("T = 300 K"), kRed, designFont(QStringLiteral("Times New Roman"), 24, true));
-        // The red ink's bounding rectangle.
-        const auto ink = [](const QImage& image) {
-            QRect found;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 120 && c.blue() < 120)
-                        found |= QRect(x, y, 1, 1);
-            return found;
-        };
+        // The red ink's bounding rectangle (pure red is half as light as the paper).
+        const auto ink = [](const QImage& image) { return test::Shown(image).ink(image.rect(), 200); };
         const QRect onScreen = ink(s.image());
         QVERIFY(onScreen.height() > 15); // 24 points: capitals some 20 pixels tall
         const QImage image = FigureRenderer(s).image(800);
