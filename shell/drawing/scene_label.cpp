@@ -16,12 +16,13 @@ SceneLabel::SceneLabel(const QString& text, QWidget* surface) : DraggableLabel(t
 {
     setDraggable(false);
     m_designFont = font();
-    // The font inherited from the surface is the surface's laid-out font: a
-    // label made after its window was scaled takes the design size back.
+    // The font inherited from the surface is the surface's laid-out font, the
+    // layout's scale and the screen's dpi both applied: a label takes the
+    // surface's design size back (measure and relayout apply them once).
     if (auto* container = surface ? dynamic_cast<DesignContainer*>(surface->parentWidget()) : nullptr) {
-        const double layoutScale = container->designLayout().scale();
-        if (layoutScale > 0 && layoutScale != 1.0)
-            m_designFont.setPointSizeF(m_designFont.pointSizeF() / layoutScale);
+        const double designPt = container->designLayout().designFontOf(surface);
+        if (designPt > 0)
+            m_designFont.setPointSizeF(designPt);
     }
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     measure();

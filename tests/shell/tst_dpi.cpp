@@ -1,0 +1,124 @@
+// A screen that is not the 96-dpi design screen: a school laptop set to
+// 125 % (120 dpi) whose scale factor is rounded to 1, so that widgets see
+// 120 dpi. The design's point sizes are for 96 dpi: a caption measures and
+// shows as many pixels as on the design screen, and the layout that was
+// drawn for it still holds.
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "shell/drawing/scene_label.h"
+#include "shell/drawing/surface.h"
+#include "shell/forms/design_form.h"
+#include "shell/forms/fonts.h"
+
+#include <cmath>
+
+using namespace soravel;
+
+namespace {
+
+// Metrics of `font` on a device of 96 dpi: the device's resolution does the
+// conversion from points, not a point size rescaled.
+QFontMetricsF at96(const QFont& font)
+{
+    static QImage paper = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780); // 96.01 dpi
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return QFontMetricsF(font, &paper);
+}
+
+const QString kCaption = QStringLiteral("Masse du satellite (kg)");
+
+} // namespace
+
+class TestDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void widgetsSeeTheScreensDpi()
+    {
+        QWidget w;
+        QCOMPARE(w.logicalDpiY(), 120); // else this test checks nothing
+    }
+
+    // An auto-sized label's design size: its caption's width (plus 2 px)
+    // and height at 96 dpi, in twips.
+    void autoSizeAsOnTheDesignScreen()
+    {
+        const QFont font = sansSerif(8.25);
+        const QFontMetricsF fm = at96(font);
+        const QSizeF size = autoSizeTwips(kCaption, font);
+        QVERIFY2(std::abs(size.width() - std::ceil(fm.horizontalAdvance(kCaption) + 2) * 15) <= 15 &&
+                     std::abs(size.height() - std::ceil(fm.height()) * 15) <= 15,
+                 qPrintable(QStringLiteral("%1 x %2 twips").arg(size.width()).arg(size.height())));
+    }
+
+    // A control placed in a form shows its design font at the design
+    // screen's pixel size, at the design scale and at twice it.
+    void placedFontAsOnTheDesignScreen()
+    {
+        for (double scale : {1.0, 2.0}) {
+            DesignForm form(QSizeF(3000, 1500));
+            auto* label = new QLabel(kCaption);
+            label->setFont(sansSerif(8.25));
+            form.place(label, QRectF(120, 120, 2700, 300));
+            form.resize(QSizeF(200 * scale, 100 * scale).toSize());
+            form.show();
+            const double shown = QFontMetricsF(label->font(), label).height();
+            const double design = at96(sansSerif(8.25)).height() * scale;
+            QVERIFY2(std::abs(shown - design) <= 1,
+                     qPrintable(QStringLiteral("x%1: %2 px high, design %3").arg(scale).arg(shown).arg(design)));
+        }
+    }
+
+    // A label on a drawing measures its caption at 96 dpi (the windows
+    // place their labels by that size) and shows it at that size.
+    void sceneLabelAsOnTheDesignScreen()
+    {
+        DesignForm form(QSizeF(3240, 1740));
+        auto* surface = new Surface(QSizeF(3000, 1500), false); // 200 x 100 logical px
+        form.place(surface, QRectF(120, 120, 3000, 1500));
+        form.resize(216, 116);
+        form.show();
+        SceneLabel* label = surface->addLabel(kCaption);
+        QFont design = surface->font();
+        design.setPointSizeF(form.designLayout().designFontOf(surface));
+        const QFontMetricsF fm = at96(design);
+        QVERIFY2(std::abs(label->designSize().width() - (fm.horizontalAdvance(kCaption) + 1)) <= 1,
+                 qPrintable(QStringLiteral("%1 px, design %2").arg(label->designSize().width())
+                                .arg(fm.horizontalAdvance(kCaption) + 1)));
+        const double shown = QFontMetricsF(label->font(), label).height();
+        QVERIFY2(std::abs(shown - fm.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 px high, design %2").arg(shown).arg(fm.height())));
+    }
+};
+
+// The screen is the offscreen platform's, described in a file made before
+// the application starts; the scale factor 1.25 is rounded to 1, as a
+// desktop set so does.
+int main(int argc, char** argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("ecran.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(R"({"screens": [
+        {"name": "portable", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 120, "logicalBaseDpi": 96, "dpr": 1}
+    ]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    TestDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dpi.moc"
