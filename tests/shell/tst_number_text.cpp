@@ -76,6 +76,7 @@ private slots:
         QTest::newRow("comma ends the number") << "1,5" << 1.0 << true;
         QTest::newRow("blanks skipped anywhere") << " 1 2 . 5 " << 12.5 << true;
         QTest::newRow("blank after sign") << "- 3" << -3.0 << true;
+        QTest::newRow("blanks before the sign") << "  -3" << -3.0 << true;
         QTest::newRow("stops at a letter") << "0.2m" << 0.2 << true;
         QTest::newRow("second point ends") << "1.2.3" << 1.2 << true;
         QTest::newRow("exponent") << "1.5E+20" << 1.5e20 << true;

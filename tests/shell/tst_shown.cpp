@@ -303,7 +303,11 @@ private slots:
         QCOMPARE(s.labelAt(unitsOf({62, 33}), a), nullptr);
     }
 
-    void labels_data() { addScaleRows(); }
+    void labels_data()
+    {
+        addScaleRows();
+        QTest::newRow("four times") << 4.0; // where the design size outgrows the rendered text
+    }
     void labels()
     {
         QFETCH(double, scale);
@@ -321,6 +325,10 @@ private slots:
         QVERIFY(!ink.isNull());
         QVERIFY2(label->geometry().contains(ink),
                  qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        // The label stands on at least its design size scaled: a window places
+        // its neighbours by that size.
+        QVERIFY2(label->width() >= std::lround(label->designSize().width() * 10 * scale),
+                 qPrintable(QStringLiteral("%1 px wide, design %2").arg(label->width()).arg(label->designSize().width())));
         // The caption's height in the design font (logical pixels), scaled:
         // the ink of capitals fills most of it.
         const double tall = std::abs(label->designSize().height()) * 10 * scale;

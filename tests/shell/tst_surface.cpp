@@ -63,6 +63,7 @@ private slots:
         QTest::newRow("bench table") << QSizeF(15015, 5175) << true << QSize(997, 341);
         QTest::newRow("superposition") << QSizeF(15015, 4575) << true << QSize(997, 301);
         QTest::newRow("no border keeps the full size") << QSizeF(2100, 2100) << false << QSize(140, 140);
+        QTest::newRow("smaller than its border: one pixel") << QSizeF(30, 30) << true << QSize(1, 1);
     }
     void logicalSize()
     {
@@ -327,6 +328,23 @@ private slots:
         s.polyline({{10, 10}, {50, 10}}, Qt::red);
         QCOMPARE(test::countOps(s, SurfaceOp::Line), 1);
         QCOMPARE(QColor(s.pixelAt({30, 10})), QColor(Qt::red));
+    }
+
+    // A polyline with a point past the margin falls back to segments, each
+    // from its point to the next, cut where it leaves.
+    void polylinePastTheMarginDrawnBySegments()
+    {
+        Fixture f(1.0);
+        Surface& s = *f.surface;
+        s.setUserScale(0, 0, s.logicalWidth(), s.logicalHeight());
+        s.setRecording(true);
+        s.polyline({{10, 20}, {100, 50}, {1e7, 60}}, Qt::red);
+        QCOMPARE(test::countOps(s, SurfaceOp::Line), 2);
+        const auto& ops = s.operations();
+        QCOMPARE(ops[0].points, (std::vector<QPointF>{{10, 20}, {100, 50}}));
+        QCOMPARE(ops[1].points.at(0), QPointF(100, 50));
+        QCOMPARE(ops[1].points.at(1).x(), 997.0 + 1000);
+        QCOMPARE(QColor(s.pixelAt({55, 35})), QColor(Qt::red));
     }
 
     // A batch of one dot is drawn and recorded like a bigger one.

@@ -602,6 +602,8 @@ private slots:
         QTest::newRow("rich, declared") << "<b>A</b>" << Qt::RichText << false << "A";
         QTest::newRow("tags shown as text") << "<b>A</b>" << Qt::PlainText << false << "<b>A</b>";
         QTest::newRow("access key") << "&Masse :" << Qt::AutoText << true << "Masse :";
+        QTest::newRow("a doubled ampersand beside a key")
+            << "&Physique && chimie" << Qt::AutoText << true << "Physique & chimie";
         QTest::newRow("an ampersand, no key") << "Chimie & physique" << Qt::AutoText << false << "Chimie & physique";
     }
     void labelHeardAsItReads()
