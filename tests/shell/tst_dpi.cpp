@@ -78,24 +78,27 @@ private slots:
     }
 
     // A label on a drawing measures its caption at 96 dpi (the windows
-    // place their labels by that size) and shows it at that size.
+    // place their labels by that size) and shows it at that size scaled,
+    // made before or after its window was scaled.
     void sceneLabelAsOnTheDesignScreen()
     {
-        DesignForm form(QSizeF(3240, 1740));
-        auto* surface = new Surface(QSizeF(3000, 1500), false); // 200 x 100 logical px
-        form.place(surface, QRectF(120, 120, 3000, 1500));
-        form.resize(216, 116);
-        form.show();
-        SceneLabel* label = surface->addLabel(kCaption);
-        QFont design = surface->font();
-        design.setPointSizeF(form.designLayout().designFontOf(surface));
-        const QFontMetricsF fm = at96(design);
-        QVERIFY2(std::abs(label->designSize().width() - (fm.horizontalAdvance(kCaption) + 1)) <= 1,
-                 qPrintable(QStringLiteral("%1 px, design %2").arg(label->designSize().width())
-                                .arg(fm.horizontalAdvance(kCaption) + 1)));
-        const double shown = QFontMetricsF(label->font(), label).height();
-        QVERIFY2(std::abs(shown - fm.height()) <= 1,
-                 qPrintable(QStringLiteral("%1 px high, design %2").arg(shown).arg(fm.height())));
+        for (double scale : {1.0, 2.0}) {
+            DesignForm form(QSizeF(3240, 1740));
+            auto* surface = new Surface(QSizeF(3000, 1500), false); // 200 x 100 logical px
+            form.place(surface, QRectF(120, 120, 3000, 1500));
+            form.resize(QSizeF(216 * scale, 116 * scale).toSize());
+            form.show();
+            SceneLabel* label = surface->addLabel(kCaption);
+            QFont design = surface->font();
+            design.setPointSizeF(form.designLayout().designFontOf(surface));
+            const QFontMetricsF fm = at96(design);
+            QVERIFY2(std::abs(label->designSize().width() - (fm.horizontalAdvance(kCaption) + 1)) <= 1,
+                     qPrintable(QStringLiteral("x%1: %2 px, design %3").arg(scale).arg(label->designSize().width())
+                                    .arg(fm.horizontalAdvance(kCaption) + 1)));
+            const double shown = QFontMetricsF(label->font(), label).height();
+            QVERIFY2(std::abs(shown - fm.height() * scale) <= 1,
+                     qPrintable(QStringLiteral("x%1: %2 px high, design %3").arg(scale).arg(shown).arg(fm.height())));
+        }
     }
 };
 
