@@ -14,6 +14,7 @@
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
 #include "shell/forms/fonts.h"
+#include "tests/support/shown.h"
 
 #include <cmath>
 
@@ -99,6 +100,21 @@ private slots:
             QVERIFY2(std::abs(shown - fm.height() * scale) <= 1,
                      qPrintable(QStringLiteral("x%1: %2 px high, design %3").arg(scale).arg(shown).arg(fm.height())));
         }
+    }
+
+    // Text drawn on a drawing in a design font spans as many pixels as on
+    // the design screen.
+    void drawnTextAsOnTheDesignScreen()
+    {
+        Surface s(QSizeF(6000, 600), false); // 400 x 40 logical px, unscaled
+        s.setBackgroundColor(Qt::white);
+        s.cls();
+        const QFont font = sansSerif(8.25);
+        s.text(10, 5, kCaption, Qt::black, font);
+        const QRect ink = test::Shown(s.image()).ink(s.image().rect());
+        const double wide = at96(font).horizontalAdvance(kCaption);
+        QVERIFY2(!ink.isNull() && std::abs(ink.width() - wide) <= 3,
+                 qPrintable(QStringLiteral("ink %1 px wide, caption %2").arg(ink.width()).arg(wide)));
     }
 };
 
