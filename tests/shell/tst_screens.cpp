@@ -86,12 +86,19 @@ private slots:
             failures.removeRecursively();
         ScriptedDialogs script;
         QStringList faults, seen;
+        // A maximised window stands at the screen's size before anything is
+        // done in it: resized after a demonstration, the free fall starts
+        // its flight again and would be seen at its launch.
+        const auto atScreenSize = [](QWidget* window) {
+            if (auto* suite = qobject_cast<SuiteWindow*>(window); suite && suite->opensMaximised()) {
+                suite->showNormal();
+                suite->resize(kScreen);
+            }
+        };
+        test::WindowWalk walk{.help = true, .opened = atScreenSize};
         test::everyWindow(
             [&](QWidget* window) {
-                if (auto* suite = qobject_cast<SuiteWindow*>(window); suite && suite->opensMaximised()) {
-                    suite->showNormal();
-                    suite->resize(kScreen);
-                }
+                atScreenSize(window);
                 const QString name = QStringLiteral("%1-%2.png").arg(seen.size(), 2, 10, QLatin1Char('0')).arg(window->objectName());
                 seen << name;
                 const QImage shown = shownPicture(window);
@@ -120,7 +127,7 @@ private slots:
                               .arg(name).arg(d.pixels).arg(d.where.x()).arg(d.where.y())
                               .arg(d.where.width()).arg(d.where.height());
             },
-            {.help = true});
+            walk);
         if (approve) {
             // A picture of a window the walk no longer visits goes with it.
             for (const QString& file : approved.entryList({QStringLiteral("*.png")}, QDir::Files))

@@ -28,6 +28,10 @@ inline QWidget* holderOf(const QWidget* w)
 struct WindowWalk {
     bool help = false;  // each activity's help window too
     bool demos = true;  // each state an activity demonstrates
+    // Called on each activity window as it opens, before a demonstration
+    // runs in it: a window sized here is seen in the state the
+    // demonstration left (a resize after it may start a drawing again).
+    std::function<void(SuiteWindow*)> opened = {};
 };
 
 inline void everyWindow(const std::function<void(QWidget*)>& visit, WindowWalk walk = {})
@@ -47,6 +51,8 @@ inline void everyWindow(const std::function<void(QWidget*)>& visit, WindowWalk w
                     visit(opened);
         };
         SuiteWindow* w = home.openEntry(i);
+        if (walk.opened)
+            walk.opened(w);
         look(w);
         if (auto* wave = qobject_cast<ProgressiveWaveWindow*>(w)) {
             wave->openOptions();
@@ -69,6 +75,8 @@ inline void everyWindow(const std::function<void(QWidget*)>& visit, WindowWalk w
         const Activity* a = activity(w->objectName());
         for (size_t d = 0; walk.demos && a && d < a->demos.size() && i < all.size(); ++d) {
             SuiteWindow* shown = home.openEntry(i);
+            if (walk.opened)
+                walk.opened(shown);
             a->demos[d].run(shown);
             QCoreApplication::processEvents();
             look(shown);
