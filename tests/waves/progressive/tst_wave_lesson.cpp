@@ -193,6 +193,7 @@ void WaveLessonTest::refusedLessonChangesNothing_data()
     QTest::addRow("unknown name") << "vitesse du vent" << "3" << "";
     QTest::addRow("marks not a number") << "repères" << "trente" << "";
     QTest::addRow("too few marks") << "repères" << "19" << "";
+    QTest::addRow("too thin") << "épaisseur" << "0" << "de 1 à 150.";
     QTest::addRow("too thick") << "épaisseur" << "151" << "";
     QTest::addRow("thickness not whole") << "épaisseur" << "2.5" << "";
     // The lesson's 40 marks, numbered from 0: the last is 39.
