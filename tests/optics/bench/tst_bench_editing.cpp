@@ -237,12 +237,18 @@ private slots:
         f.check("Check20", 1)->setChecked(true);
         SceneLabel* a1 = f.label(QStringLiteral("Aimagelabel(1)"));
         QVERIFY(a1->isVisibleTo(&w));
+        SceneLabel* readout = f.label(QStringLiteral("curseur"));
+        // An x measure stands on the axis, half way down the table.
+        const QRectF area = f.table.contentArea();
+        const auto onTheAxis = [&] { return std::abs(readout->geometry().bottom() + 1 - area.center().y()) <= 1; };
         QTest::mousePress(a1, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(f.label(QStringLiteral("curseur"))->text(), QStringLiteral(" x =  .3333 m "));
+        QCOMPARE(readout->text(), QStringLiteral(" x =  .3333 m "));
+        QVERIFY(onTheAxis());
         QTest::mouseRelease(a1, Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!f.label(QStringLiteral("curseur"))->isVisibleTo(&w));
+        QVERIFY(!readout->isVisibleTo(&w));
         QTest::mousePress(f.label(QStringLiteral("Flabel(1)")), Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(f.label(QStringLiteral("curseur"))->text(), QStringLiteral(" x = -.2 m "));
+        QCOMPARE(readout->text(), QStringLiteral(" x = -.2 m "));
+        QVERIFY(onTheAxis());
     }
 
     // The measure off the axis, on a press and along a left drag: both
