@@ -227,6 +227,28 @@ private slots:
             QVERIFY(op.kind != SurfaceOp::Clear);
     }
 
+    // An image's letter is shown as soon as any one kind of ray is asked
+    // for, whichever it is.
+    void imageLetterWithAnyOneRayKind_data()
+    {
+        QTest::addColumn<int>("box");
+        for (int k = 1; k <= 5; ++k)
+            QTest::addRow("Check%d", k) << k;
+    }
+    void imageLetterWithAnyOneRayKind()
+    {
+        QFETCH(int, box);
+        Fixture f;
+        BenchWindow& w = f.window();
+        f.check("Checklentille", 1)->setChecked(true);
+        f.check(10)->setChecked(true);
+        f.check("Check20", 1)->setChecked(true);
+        SceneLabel* a1 = f.label(QStringLiteral("Aimagelabel(1)"));
+        QVERIFY(!a1->isVisibleTo(&w));
+        f.check(box)->setChecked(true);
+        QVERIFY(a1->isVisibleTo(&w));
+    }
+
     void measureALetter()
     {
         Fixture f;
