@@ -779,6 +779,9 @@ private slots:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(clicks.count(), 1);
+        // Another key the box leaves to its window is not a click.
+        QTest::keyClick(edit, Qt::Key_F2);
+        QCOMPARE(clicks.count(), 1);
         ok->setEnabled(false);
         QTest::keyClick(edit, Qt::Key_Enter);
         QCOMPARE(clicks.count(), 1);
