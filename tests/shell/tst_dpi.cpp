@@ -4,7 +4,6 @@
 // shows as many pixels as on the design screen, and the layout that was
 // drawn for it still holds.
 #include <QApplication>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
 #include "shell/forms/fonts.h"
+#include "tests/support/offscreen_screens.h"
 #include "tests/support/shown.h"
 
 #include <cmath>
@@ -124,15 +124,10 @@ private slots:
 int main(int argc, char** argv)
 {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("ecran.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 2;
-    file.write(R"({"screens": [
+    if (!test::useOffscreenScreens(dir, R"({"screens": [
         {"name": "portable", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 120, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    ]})"))
+        return 2;
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
     QApplication app(argc, argv);
     installFontSubstitutions();

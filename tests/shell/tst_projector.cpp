@@ -3,13 +3,13 @@
 // smaller of the screen's two ratios to 1024 x 768, never below its design,
 // centred on the screen of the window that opened it.
 #include <QApplication>
-#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "shell/windows/suite_window.h"
+#include "tests/support/offscreen_screens.h"
 
 using namespace soravel;
 
@@ -80,18 +80,13 @@ private slots:
 int main(int argc, char** argv)
 {
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("ecrans.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 2;
-    file.write(R"({"windowFrameMargins": false, "screens": [
+    if (!test::useOffscreenScreens(dir, R"({"windowFrameMargins": false, "screens": [
         {"name": "projecteur", "x": 0, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "large", "x": 2048, "y": 0, "width": 3840, "height": 1152, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "portrait", "x": 5888, "y": 0, "width": 1536, "height": 2048, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "petit", "x": 7424, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    ]})"))
+        return 2;
     QApplication app(argc, argv);
     TestProjector test;
     return QTest::qExec(&test, argc, argv);
