@@ -490,6 +490,8 @@ private slots:
         QTest::newRow("1") << 1 << QRect(200, 200, 2, 2);
         QTest::newRow("2") << 2 << QRect(198, 198, 4, 4);
         QTest::newRow("3") << 3 << QRect(197, 197, 6, 6);
+        QTest::newRow("0 draws as 1") << 0 << QRect(200, 200, 2, 2);
+        QTest::newRow("negative draws as 1") << -3 << QRect(200, 200, 2, 2);
     }
     void pointsAreAsWideAsTheDrawWidth()
     {
