@@ -446,6 +446,7 @@ private slots:
             f.check("Checklentille", 1)->setChecked(true);
             f.check(17)->setChecked(true);
             f.clicks("Command2", 2); // inclinaison 0.12
+            f.window().mutableState().traceautomatique = false; // rays traced step by step
             f.script.texts = {infinity};
             f.action("enregistre")->trigger();
             f.check(17)->setChecked(false);
@@ -465,6 +466,7 @@ private slots:
         QCOMPARE(w.state().abscisseA, -1000.0);
         QCOMPARE(w.state().tailleAB, double(120.0f));
         QCOMPARE(f.text("tetaText")->text(), QStringLiteral(" .1")); // until its buttons are used again
+        QVERIFY(!w.state().traceautomatique);
         // What a scheme does not hold stays the bench's.
         QCOMPARE(w.state().distanceretine, 0.2f);
         QCOMPARE(w.state().precision, 0.002);
