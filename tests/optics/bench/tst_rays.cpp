@@ -121,6 +121,26 @@ private slots:
         QCOMPARE(dotted, 2);
     }
 
+    // A lens off the origin: the rays from B leaning on its rim reach its
+    // plane at its radius, above and below the axis.
+    void rimRaysFromBOnALensOffTheOrigin()
+    {
+        BenchState s = oneLens();
+        s.positionlentille[1] = 0.2;
+        computeImageChain(s);
+        s.boxes.check5 = true;
+        const double lens = px(s, 0.2);
+        int onThePlane = 0;
+        for (const auto& seg : solid(traceRays(s, RayGroup::AB, W, H))) {
+            if (std::abs(seg.p2.x - lens) > 0.5)
+                continue;
+            ++onThePlane;
+            QVERIFY2(std::abs(seg.p2.y - py(s, 0.1)) <= 0.5 || std::abs(seg.p2.y - py(s, -0.1)) <= 0.5,
+                     qPrintable(QString::number(seg.p2.y)));
+        }
+        QCOMPARE(onThePlane, 2);
+    }
+
     void startAtTheLeftEdge()
     {
         BenchState s = oneLens();
