@@ -674,6 +674,22 @@ private slots:
         QCOMPARE(QColor(shown.pixel((area.topLeft() + QPointF(310, 110)).toPoint())), QColor(Qt::red));
     }
 
+    // A label takes its surface's font (family, weight, size), made after
+    // the window was scaled as before.
+    void aLabelTakesItsSurfacesFont()
+    {
+        DesignForm form(QSizeF(3240, 1740));
+        auto* surface = new Surface(QSizeF(3000, 1500), false);
+        surface->setFont(QFont(QStringLiteral("Liberation Serif"), 12, QFont::Bold));
+        form.place(surface, QRectF(120, 120, 3000, 1500));
+        form.resize(432, 232); // twice the design
+        form.show();
+        SceneLabel* label = surface->addLabel(QStringLiteral("A'1"));
+        QCOMPARE(label->font().family(), surface->font().family());
+        QVERIFY(label->font().bold());
+        QVERIFY(std::abs(label->font().pointSizeF() - surface->font().pointSizeF()) < 0.05);
+    }
+
     // A surface with the keyboard focus wears the focus mark over its edge,
     // as wide as its scale makes it; without the focus its edge is its own.
     void focusMark_data()
