@@ -688,6 +688,10 @@ private slots:
         QCOMPARE(label->font().family(), surface->font().family());
         QVERIFY(label->font().bold());
         QVERIFY(std::abs(label->font().pointSizeF() - surface->font().pointSizeF()) < 0.05);
+        // Measured in that font at its design size (logical pixels: the surface's own scale).
+        const QFontMetricsF design(QFont(QStringLiteral("Liberation Serif"), 12, QFont::Bold));
+        QVERIFY2(std::abs(label->designSize().width() - (design.horizontalAdvance(QStringLiteral("A'1")) + 1)) < 0.5,
+                 qPrintable(QString::number(label->designSize().width())));
     }
 
     // A surface with the keyboard focus wears the focus mark over its edge,
