@@ -9,6 +9,7 @@
 
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
+#include "shell/forms/fonts.h"
 
 namespace soravel {
 
@@ -33,9 +34,7 @@ void SceneLabel::measure() const
     m_measuredText = text();
     // Sizes come from the design font at the design screen's 96 dpi, so the
     // widths a window reads to place a label are the same on every screen.
-    QFont f = m_designFont;
-    f.setPointSizeF(m_designFont.pointSizeF() * designFontFactor(this));
-    const QFontMetricsF fm(f);
+    const QFontMetricsF fm = designMetrics(m_designFont);
     const QStringList lines = text().split(QLatin1Char('\n'));
     double width = 0;
     for (const QString& line : lines)
@@ -102,7 +101,7 @@ void SceneLabel::relayout()
         setFont(f);
         // The rendered font may run a little wider than the design metrics
         // scaled (hinting): never cut the caption.
-        const QFontMetrics fm(f);
+        const QFontMetrics fm(f, this);
         int width = 0;
         const QStringList lines = text().split(QLatin1Char('\n'));
         for (const QString& line : lines)
@@ -122,7 +121,7 @@ void SceneLabel::relayout()
         // A boxed label's frame stands inside its rectangle, and its text keeps
         // an indent from the frame (half an "x", as QLabel does): room for both.
         const int textIndent = indent() >= 0 ? indent()
-                             : frameWidth() > 0 ? QFontMetrics(font()).horizontalAdvance(QLatin1Char('x')) / 2
+                             : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
                                                 : 0;
         const int frame = 2 * frameWidth() + textIndent;
         const int w = std::max(int(std::lround(m_designPx.width() * k)), m_renderedPx.width()) + frame;

@@ -16,6 +16,8 @@ namespace soravel {
 
 namespace {
 
+// A caption is measured on its own control, at its screen's resolution, as
+// it will be painted there: the font's points are already corrected for it.
 double room(QSizeF has, QSizeF needs)
 {
     const double w = needs.width() > 0 ? has.width() / needs.width() : 1e9;
@@ -29,7 +31,7 @@ double labelRoom(const QLabel* l, const QFont& font)
     if (text.trimmed().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
         return 1.0;
     QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    const QFontMetricsF fm(font);
+    const QFontMetricsF fm(font, l);
     // A framed label keeps its text half an "x" from the frame unless told otherwise.
     const int indent = l->indent() >= 0 ? l->indent()
                      : l->frameWidth() > 0 ? int(fm.horizontalAdvance(QLatin1Char('x')) / 2)
@@ -54,12 +56,12 @@ double buttonRoom(const QAbstractButton* b, const QFont& font)
         return 1.0;
     QStyleOptionButton opt;
     opt.initFrom(b); // the contents' rectangle does not depend on the text
-    opt.fontMetrics = QFontMetrics(font);
+    opt.fontMetrics = QFontMetrics(font, b);
     const QStyle::SubElement area = qobject_cast<const QCheckBox*>(b)      ? QStyle::SE_CheckBoxContents
                                   : qobject_cast<const QRadioButton*>(b)   ? QStyle::SE_RadioButtonContents
                                                                            : QStyle::SE_PushButtonContents;
     const QRect r = b->style()->subElementRect(area, &opt, b);
-    const QFontMetricsF fm(font);
+    const QFontMetricsF fm(font, b);
     return room(r.size(), QSizeF(fm.horizontalAdvance(text), fm.height()));
 }
 
@@ -67,7 +69,7 @@ double frameRoom(const QGroupBox* g, const QFont& font)
 {
     if (g->title().trimmed().isEmpty())
         return 1.0;
-    const QFontMetricsF fm(font);
+    const QFontMetricsF fm(font, g);
     // The title stands inside the frame's top edge, a few pixels in from each side.
     const double margin = 2 * g->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, g) + 8;
     return (g->width() - margin) / std::max(1.0, fm.horizontalAdvance(g->title()));

@@ -1,9 +1,7 @@
 #include "shell/forms/fonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QImage>
 
 #include "shell/forms/design_form.h"
 
@@ -30,14 +28,21 @@ QFont designFont(const QString& family, double pointSize, bool bold, bool underl
     return f;
 }
 
+QFontMetricsF designMetrics(const QFont& font)
+{
+    static const QImage paper = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780); // 96.01 dpi, read back as 96
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return QFontMetricsF(font, &paper);
+}
+
 QSizeF autoSizeTwips(const QString& text, const QFont& font)
 {
-    QFont f = font;
-    // Point sizes are for the 96-dpi design screen, whatever this screen says.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    f.setPointSizeF(font.pointSizeF() * 96.0 / (dpi > 0 ? dpi : 96.0));
-    const QFontMetricsF fm(f);
+    // Point sizes are for the 96-dpi design screen.
+    const QFontMetricsF fm = designMetrics(font);
     double width = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         width = std::max(width, fm.horizontalAdvance(line));
