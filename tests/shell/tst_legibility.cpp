@@ -66,7 +66,7 @@ QString labelMisfit(const QLabel* l)
     if (text.trimmed().isEmpty() || Qt::mightBeRichText(text) || l->textFormat() == Qt::RichText)
         return {};
     QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    const QFontMetricsF fm(l->font());
+    const QFontMetricsF fm(l->font(), l);
     // QLabel's effective indent: a framed label keeps its text half an "x" in.
     if (l->indent() > 0 || (l->indent() < 0 && l->frameWidth() > 0))
         cr.setWidth(cr.width() - (l->indent() > 0 ? l->indent() : int(fm.horizontalAdvance(QLatin1Char('x')) / 2)));
@@ -91,7 +91,7 @@ QString buttonMisfit(const QAbstractButton* b)
                                   : qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
                                                                      : QStyle::SE_RadioButtonContents;
     const QRect r = b->style()->subElementRect(area, &opt, b);
-    const QFontMetricsF fm(b->font());
+    const QFontMetricsF fm(b->font(), b);
     return misfit(b, text, QSizeF(fm.horizontalAdvance(text), fm.height()), r.size());
 }
 
@@ -101,7 +101,7 @@ QString boxMisfit(const QLineEdit* e)
     opt.initFrom(e);
     opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
     const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    const QFontMetricsF fm(e->font());
+    const QFontMetricsF fm(e->font(), e);
     const QString text = e->text();
     return misfit(e, text, QSizeF(text.isEmpty() ? 0 : fm.horizontalAdvance(text), fm.height()), r.size());
 }
@@ -110,7 +110,7 @@ QString frameMisfit(const QGroupBox* g)
 {
     if (g->title().trimmed().isEmpty())
         return {};
-    const QFontMetricsF fm(g->font());
+    const QFontMetricsF fm(g->font(), g);
     return misfit(g, g->title(), QSizeF(fm.horizontalAdvance(g->title()), fm.height()),
                   QSizeF(g->width(), g->contentsRect().top() + fm.height()));
 }
@@ -183,7 +183,8 @@ QStringList tinyTexts(QWidget* window)
             continue;
         const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
             qobject_cast<QLineEdit*>(w) || qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w);
-        const double pt = w->font().pointSizeF();
+        // In the design screen's points: a 120-dpi screen shows 4 pt as 5.
+        const double pt = w->font().pointSizeF() * w->logicalDpiY() / 96.0;
         if (text && pt < kSmallestPt * scaleOf(w))
             out << QStringLiteral("%1: %2 pt at a scale of %3").arg(w->objectName()).arg(pt).arg(scaleOf(w), 0, 'f', 2);
     }
@@ -374,7 +375,14 @@ std::vector<QWidget*> everyWindow(HomeWindow& home)
 class TestLegibility : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase()
+    {
+        prepareApplication();
+        // Run again on another screen: it must be that one (a description
+        // the platform could not read leaves the 96-dpi screen).
+        if (const QByteArray dpi = qgetenv("SORAVEL_TEST_DPI"); !dpi.isEmpty())
+            QCOMPARE(QWidget().logicalDpiY(), dpi.toInt());
+    }
     // A size Qt refuses (0 or less) is dropped with a warning, and the text
     // keeps whatever size it had: it may still fit, and read wrong.
     void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("^QFont::"))); }
