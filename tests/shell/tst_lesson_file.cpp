@@ -84,6 +84,7 @@ private slots:
         };
         QTest::newRow("empty") << QByteArray() << QStringLiteral("vide");
         QTest::newRow("blank") << QByteArray("\n \n") << QStringLiteral("vide");
+        QTest::newRow("comments only") << QByteArray("# leçon à venir\n\n# rien encore\n") << QStringLiteral("pas une leçon");
         QTest::newRow("truncated") << kGood.left(kGood.size() - 8) << QStringLiteral("incomplet");
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << QStringLiteral("pas du texte");
         QTest::newRow("control character") << edit("300", "3\x01") << QStringLiteral("pas du texte");
