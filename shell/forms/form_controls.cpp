@@ -28,16 +28,18 @@ void ShapeControl::paintEvent(QPaintEvent*)
         // in whole pixels so that its four sides are equal.
         const int w = std::max(1, int(std::lround(m_borderWidth * designScaleOf(this))));
         const QRect r = rect();
-        if (m_fill.alpha() > 0)
-            p.fillRect(r.adjusted(w, w, -w, -w), m_fill);
         if (m_kind == Circle) {
+            // The fill inside the ring only: the corners of the square show
+            // what lies behind.
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(m_border, w));
-            p.setBrush(Qt::NoBrush);
+            p.setBrush(m_fill.alpha() > 0 ? QBrush(m_fill) : QBrush(Qt::NoBrush));
             const double d = std::min(r.width(), r.height()) - w;
             p.drawEllipse(QRectF(QRectF(r).center() - QPointF(d / 2, d / 2), QSizeF(d, d)));
             return;
         }
+        if (m_fill.alpha() > 0)
+            p.fillRect(r.adjusted(w, w, -w, -w), m_fill);
         p.fillRect(QRect(0, 0, r.width(), w), m_border);
         p.fillRect(QRect(0, r.height() - w, r.width(), w), m_border);
         p.fillRect(QRect(0, 0, w, r.height()), m_border);

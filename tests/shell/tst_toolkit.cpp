@@ -357,6 +357,45 @@ private slots:
         QCOMPARE(shape->borderWidth(), std::max(1, width)); // read back in design pixels, a hairline as 1
     }
 
+    // A circle: its border in its colour and width, scaled with the form; its
+    // fill inside the ring only (the corners of its square show the form).
+    void circleShape_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("formSize");
+        QTest::addColumn<int>("expected"); // screen pixels of border colour in from the left
+        QTest::newRow("hairline, scale 2") << 0 << QSize(2032, 1404) << 1;
+        QTest::newRow("2 wide, scale 1") << 2 << QSize(1016, 702) << 2;
+        QTest::newRow("2 wide, scale 2") << 2 << QSize(2032, 1404) << 4;
+    }
+    void circleShape()
+    {
+        QFETCH(int, width);
+        QFETCH(QSize, formSize);
+        QFETCH(int, expected);
+        const QColor border(255, 128, 0), fill(0, 0, 255);
+        DesignForm form(QSizeF(15240, 10530));
+        form.setBackground(Qt::white);
+        auto* shape = new ShapeControl(ShapeControl::Circle, border, fill);
+        form.place(shape, QRectF(1500, 1500, 1500, 1500));
+        if (width > 0)
+            shape->setBorderWidth(width);
+        form.resize(formSize);
+        form.show();
+        const QImage shown = shape->grab().toImage();
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 24;
+        };
+        const int midY = shown.height() / 2;
+        int ring = 0;
+        while (ring < shown.width() && near(shown.pixel(ring, midY), border))
+            ++ring;
+        QCOMPARE(ring, expected);
+        QVERIFY(near(shown.pixel(ring + 1, midY), fill));
+        QVERIFY(near(shown.pixel(shown.width() / 2, midY), fill));
+        QCOMPARE(QColor(shown.pixel(expected + 1, expected + 1)), QColor(Qt::white));
+    }
+
     void reversedScrollBar()
     {
         ScrollBar bar(Qt::Vertical);
