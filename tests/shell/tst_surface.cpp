@@ -482,40 +482,52 @@ private slots:
     }
 
     // A dot is a square of the draw width, scaled; a wide one is centred on
-    // its point, a one-pixel dot starts at it.
+    // its point, a one-pixel dot starts at it; the same square in XOR mode.
     void pointsAreAsWideAsTheDrawWidth_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QRect>("square"); // physical pixels at 2x, for a dot at (100, 100)
-        QTest::newRow("1") << 1 << QRect(200, 200, 2, 2);
-        QTest::newRow("2") << 2 << QRect(198, 198, 4, 4);
-        QTest::newRow("3") << 3 << QRect(197, 197, 6, 6);
-        QTest::newRow("0 draws as 1") << 0 << QRect(200, 200, 2, 2);
-        QTest::newRow("negative draws as 1") << -3 << QRect(200, 200, 2, 2);
+        QTest::addColumn<bool>("xorMode");
+        QTest::newRow("1") << 1 << QRect(200, 200, 2, 2) << false;
+        QTest::newRow("2") << 2 << QRect(198, 198, 4, 4) << false;
+        QTest::newRow("3") << 3 << QRect(197, 197, 6, 6) << false;
+        QTest::newRow("0 draws as 1") << 0 << QRect(200, 200, 2, 2) << false;
+        QTest::newRow("negative draws as 1") << -3 << QRect(200, 200, 2, 2) << false;
+        QTest::newRow("1, XOR") << 1 << QRect(200, 200, 2, 2) << true;
+        QTest::newRow("3, XOR") << 3 << QRect(197, 197, 6, 6) << true;
     }
     void pointsAreAsWideAsTheDrawWidth()
     {
         QFETCH(int, width);
         QFETCH(QRect, square);
+        QFETCH(bool, xorMode);
         Fixture f(2.0);
         Surface& s = *f.surface;
+        s.setBackgroundColor(QColor(255, 255, 200));
         s.cls();
         s.setDrawWidth(width);
+        s.setDrawMode(xorMode ? DrawMode::Xor : DrawMode::Copy);
+        // What a dot of `colour` leaves on the background.
+        const auto shown = [&](QColor colour) {
+            return xorMode ? QColor(QColor(255, 255, 200).rgb() ^ (colour.rgb() & 0xffffffu)) : colour;
+        };
         s.pset(100, 100, QColor(255, 0, 0));
         QRect red;
         const QImage& img = s.image();
         for (int y = 180; y < 220; ++y)
             for (int x = 180; x < 220; ++x)
-                if (QColor(img.pixel(x, y)) == QColor(255, 0, 0))
+                if (QColor(img.pixel(x, y)) == shown(QColor(255, 0, 0)))
                     red |= QRect(x, y, 1, 1);
         QCOMPARE(red, square);
         // A dot whose square reaches the image's last column and row by a
-        // part is drawn there and kept; one wholly past them is not.
+        // part is drawn there and kept, and no further (the row below it is
+        // the next row's start); one wholly past them is not.
         s.setRecording(true);
         const double half = width > 1 ? width / 2.0 : 0.0; // logical
         const QPointF last(s.logicalWidth() + half - 0.25, s.logicalHeight() + half - 0.25);
         s.pset(last.x(), last.y(), QColor(0, 0, 255));
-        QCOMPARE(QColor(img.pixel(img.width() - 1, img.height() - 1)), QColor(0, 0, 255));
+        QCOMPARE(QColor(img.pixel(img.width() - 1, img.height() - 1)), shown(QColor(0, 0, 255)));
+        QCOMPARE(QColor(img.pixel(0, img.height() - 1)), QColor(255, 255, 200));
         QCOMPARE(s.operations().back().kind, SurfaceOp::Points);
         const auto before = s.operations().size();
         s.pset(last.x() + 0.5, last.y() + 0.5, QColor(0, 0, 255));
