@@ -65,7 +65,7 @@ private slots:
         QByteArray bomTwice = "\xEF\xBB\xBF\xEF\xBB\xBF" + kGood;
         // As large as a lesson may be, to the byte (one more is refused as too large).
         const QByteArray largest = "#" + QByteArray(kLessonMaxBytes - kGood.size() - 2, ' ') + "\n" + kGood;
-        QCOMPARE(largest.size(), kLessonMaxBytes);
+        QCOMPARE(largest.size(), 1 << 20); // the "1 Mo" the refusal names
         for (const QByteArray& bytes : {crlf, bom, bomFirst, bomTwice, largest}) {
             const LessonReading r = readLesson(bytes);
             QVERIFY2(r.lesson, qPrintable(r.error));

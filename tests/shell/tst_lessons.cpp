@@ -403,6 +403,7 @@ private slots:
         }
         QCOMPARE(home.menuBar()->actions().last()->text(), QStringLiteral("Leçons"));
         QCOMPARE(home.lessonMenu()->actions().first()->text(), QStringLiteral("Ouvrir une leçon…"));
+        QCOMPARE(home.lessonMenu()->actions().first()->shortcut(), QKeySequence(QKeySequence::Open));
     }
 
     // A refused file changes nothing in the window it was opened from, and
