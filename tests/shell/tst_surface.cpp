@@ -552,7 +552,12 @@ private slots:
         const size_t before = s.operations().size();
         s.line(std::nan(""), 0, 10, 10);
         s.line(-1e30, -1e30, -1e30, 1e30); // wholly outside
-        s.circle(1e300, 5, 3);
+        // Circles wholly past each edge, far, or past the margin a figure
+        // may overhang by (1000 px).
+        s.setPixelScale();
+        for (const QPointF c : {QPointF(1e300, 5), QPointF(-1e300, 5), QPointF(5, 1e300), QPointF(5, -1e300),
+                                QPointF(-1200, 5), QPointF(5, -1200)})
+            s.circle(c.x(), c.y(), 3);
         QCOMPARE(s.operations().size(), before);
     }
 
