@@ -277,6 +277,16 @@ private slots:
         const QPointF letters = f.sceneLabel("amortisseurtext")->position() + QPointF(0.05, 0.5);
         emit view->dragDrop(tag, letters);
         QCOMPARE(index(), 30);
+        // A fixed end leaves nothing over the string's end: a drop half a
+        // spacing past the last mark is refused for its place alone, one
+        // within half a spacing of it takes it.
+        f.check(7)->setChecked(true);
+        const QPointF pastTheEnd(w.origin() + w.scale() * 49.6 * w.spacing(), 10);
+        QVERIFY(!view->labelAt(pastTheEnd, tag));
+        emit view->dragDrop(tag, pastTheEnd);
+        QCOMPARE(index(), 30);
+        emit view->dragDrop(tag, QPointF(w.origin() + w.scale() * 49.4 * w.spacing(), 10));
+        QCOMPARE(index(), 49);
     }
 
     // A tag with the keyboard focus moves with the arrows as a drop on the
