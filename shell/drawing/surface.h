@@ -47,8 +47,6 @@ public:
     QImage reshaped(const QImage& current, QSize size, QImage::Format format);
     // Lets go of the pixels (freed once no image lies in them).
     void release();
-    // How many bytes the store's pixels hold (0 when it has none).
-    qsizetype capacity() const;
 
 private:
     struct Block;

@@ -62,8 +62,6 @@ void PixelStore::release()
     m_block = nullptr;
 }
 
-qsizetype PixelStore::capacity() const { return m_block ? m_block->capacity : 0; }
-
 // A painter on the backing image set up from the surface's drawing state:
 // logical-pixel coordinates, no antialiasing (XOR must be exact), copy or XOR.
 QPainter& Surface::painter(const QColor& pen, bool filled, const QColor& fill)

@@ -1,5 +1,6 @@
 // The toolkit layer: design placement, controls' events, timers, dialogs,
 // drag, and the life of a window.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -561,6 +562,16 @@ private slots:
         QCOMPARE(a->child(1)->object(), list.lineEdit());
         QCOMPARE(a->indexOfChild(a->child(1)), 1);
         QCOMPARE(a->indexOfChild(QAccessible::queryAccessibleInterface(&list)), -1);
+        // Its actions open its list and close it again; another does nothing.
+        list.show();
+        QAccessibleActionInterface* act = a->actionInterface();
+        QVERIFY(act);
+        act->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(list.view()->isVisible());
+        act->doAction(QAccessibleActionInterface::increaseAction());
+        QVERIFY(list.view()->isVisible());
+        act->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!list.view()->isVisible());
     }
 
     // Tab follows the reading order: rows from the top, each from the left,
