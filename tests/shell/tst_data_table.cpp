@@ -171,17 +171,23 @@ private slots:
         QTest::newRow("clipboard") << DataFormat::Clipboard
                                    << QByteArray("Élément\tx (m)\n"
                                                  "lentille \"L1\" ; a,b\t0,25\n"
-                                                 "miroir plan  M1\t-1,5\n");
+                                                 "miroir plan  M1\t-1,5\n"
+                                                 "écran \"E\"\t2\n"
+                                                 "bord libre\t3\n");
         QTest::newRow("French CSV") << DataFormat::FrenchCsv
                                     << QByteArray("\xEF\xBB\xBF"
                                                   "Élément;x (m)\r\n"
                                                   "\"lentille \"\"L1\"\" ; a,b\";0,25\r\n"
-                                                  "\"miroir\tplan\r\nM1\";-1,5\r\n");
+                                                  "\"miroir\tplan\r\nM1\";-1,5\r\n"
+                                                  "\"écran \"\"E\"\"\";2\r\n"
+                                                  "\"bord\nlibre\";3\r\n");
         QTest::newRow("international CSV") << DataFormat::InternationalCsv
                                            << QByteArray("\xEF\xBB\xBF"
                                                          "Élément,x (m)\r\n"
                                                          "\"lentille \"\"L1\"\" ; a,b\",0.25\r\n"
-                                                         "\"miroir\tplan\r\nM1\",-1.5\r\n");
+                                                         "\"miroir\tplan\r\nM1\",-1.5\r\n"
+                                                         "\"écran \"\"E\"\"\",2\r\n"
+                                                         "\"bord\nlibre\",3\r\n");
     }
     void theThreeForms()
     {
@@ -190,6 +196,9 @@ private slots:
         DataSeries s(QString(), {{QStringLiteral("Élément"), QString(), true}, {QStringLiteral("x"), QStringLiteral("m")}});
         s.append({0.25}, {QStringLiteral("lentille \"L1\" ; a,b")});
         s.append({-1.5}, {QStringLiteral("miroir\tplan\r\nM1")}); // a pasted cell keeps to its row and column
+        // Quoted for a quote alone, for a line feed alone.
+        s.append({2}, {QStringLiteral("écran \"E\"")});
+        s.append({3}, {QStringLiteral("bord\nlibre")});
         const DataTable table({s});
         const QByteArray bytes = format == DataFormat::Clipboard ? table.text(format).toUtf8() : table.fileBytes(format);
         QCOMPARE(bytes, expected);
