@@ -41,7 +41,7 @@ NumberReading numberReading(std::string_view text);
 
 // Rounds to `decimals` decimals, halves to even (0.125 -> 0.12 at 2 decimals,
 // within the limits of binary doubles).
-double roundHalfEven(double value, int decimals = 0);
+double roundHalfEven(double value, int decimals);
 
 // Conversion of a real to a whole number: nearest, halves to even.
 long long wholeRound(double value);
