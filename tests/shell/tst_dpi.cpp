@@ -6,14 +6,12 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "shell/drawing/scene_label.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
 #include "shell/forms/fonts.h"
-#include "tests/support/offscreen_screens.h"
 #include "tests/support/shown.h"
 
 #include <cmath>
@@ -118,16 +116,12 @@ private slots:
     }
 };
 
-// The screen is the offscreen platform's, described in a file made before
-// the application starts; the scale factor 1.25 is rounded to 1, as a
-// desktop set so does.
+// The screen is the offscreen platform's, the 120-dpi laptop the caption
+// walk also runs on (its description is read when the application starts);
+// the scale factor 1.25 is rounded to 1, as a desktop set so does.
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    if (!test::useOffscreenScreens(dir, R"({"screens": [
-        {"name": "portable", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 120, "logicalBaseDpi": 96, "dpr": 1}
-    ]})"))
-        return 2;
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" SORAVEL_SCREEN_120DPI));
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
     QApplication app(argc, argv);
     installFontSubstitutions();
