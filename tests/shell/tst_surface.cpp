@@ -536,6 +536,21 @@ private slots:
         s.points(std::vector<QPointF>{{-50, -50}, {1e9, 5}, {std::nan(""), 3}}, Qt::red);
     }
 
+    // On a window shrunk below half its design a dot still covers a pixel.
+    void dotOnAShrunkSurfaceIsStillSeen()
+    {
+        Fixture f(0.4);
+        Surface& s = *f.surface;
+        s.cls();
+        s.pset(100, 100, QColor(255, 0, 0));
+        const QImage& img = s.image();
+        int red = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                red += QColor(img.pixel(x, y)) == QColor(255, 0, 0);
+        QCOMPARE(red, 1);
+    }
+
     void hugeCoordinatesAreClipped()
     {
         // A segment reaching "infinity" keeps its visible part; nothing
