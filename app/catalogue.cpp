@@ -116,12 +116,12 @@ std::vector<CatalogueEntry> catalogueEntries()
 
 void prepareApplication()
 {
-    installFontSubstitutions();
+    installSuiteFonts();
     installFrenchTranslations();
     installAccessibleControls();
     installSuiteStyle();
     QApplication::setApplicationName(QStringLiteral("Soravel"));
-    QApplication::setFont(sansSerif(8.25));
+    setApplicationFonts(sansSerif(8.25));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/soravel.svg")));
     // The suite speaks French whatever the session's language: the standard
     // dialogs' dates, sizes and file kinds follow the default locale.

@@ -11,6 +11,7 @@
 
 #include "shell/core/simd_state.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/fonts.h"
 
 namespace soravel {
 
@@ -28,12 +29,14 @@ QPen surfacePen(const QColor& colour, int width, DrawStyle style)
     return pen;
 }
 
-// The family the screen draws with, not the design's name for it ("MS Sans
-// Serif"), which an SVG reader would not find.
-QFont shownFont(QFont f, double pointSize)
+// The face the screen draws with. An SVG names it as other programs know it
+// ("Liberation Sans"), not by the design's name ("MS Sans Serif") nor by the
+// suite's own name for its copy, which an SVG reader would not find.
+QFont shownFont(QFont f, double pointSize, FigureRenderer::Target target)
 {
     f.setPointSizeF(pointSize);
-    f.setFamily(QFontInfo(f).family());
+    const QString family = QFontInfo(f).family();
+    f.setFamily(target == FigureRenderer::Target::Vector ? shippedFamily(family) : family);
     return f;
 }
 
@@ -119,7 +122,7 @@ void FigureRenderer::render(QPainter& p, QSize size, Target target) const
         renderKept(p, kx, ky, target);
     }
     renderScene(p, kx, ky);
-    renderLabels(p, kx, ky);
+    renderLabels(p, kx, ky, target);
     p.restore();
     cleanSimdState();
 }
@@ -189,7 +192,7 @@ void FigureRenderer::renderKept(QPainter& p, double kx, double ky, Target target
             // in the design font's 96-dpi size: the same proportions, sharp glyphs.
             p.save();
             p.scale(1 / kx, 1 / ky);
-            p.setFont(shownFont(d.font, d.font.pointSizeF() * ky));
+            p.setFont(shownFont(d.font, d.font.pointSizeF() * ky, target));
             p.drawText(QRectF(d.a.x() * kx, d.a.y() * ky, s.logicalWidth() * kx, s.logicalHeight() * ky), Qt::AlignLeft | Qt::AlignTop,
                        d.text);
             p.restore();
@@ -232,7 +235,7 @@ void FigureRenderer::renderScene(QPainter& p, double kx, double ky) const
 
 // The labels standing on the surface: where the screen shows them, with their
 // box, background and alignment, their text set at the figure's size.
-void FigureRenderer::renderLabels(QPainter& p, double kx, double ky) const
+void FigureRenderer::renderLabels(QPainter& p, double kx, double ky, Target target) const
 {
     const Surface& s = m_surface;
     const QRectF area = s.contentArea();
@@ -247,7 +250,7 @@ void FigureRenderer::renderLabels(QPainter& p, double kx, double ky) const
         if (l->autoFillBackground())
             p.fillRect(r, palette.color(l->backgroundRole()));
         const double frame = l->frameShape() == QFrame::NoFrame ? 0.0 : l->frameWidth() / k * ky;
-        const QFont f = shownFont(l->designFont(), l->designFont().pointSizeF() * ky);
+        const QFont f = shownFont(l->designFont(), l->designFont().pointSizeF() * ky, target);
         p.setFont(f);
         if (frame > 0) {
             p.setPen(QPen(palette.color(l->foregroundRole()), frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

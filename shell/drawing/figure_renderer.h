@@ -44,7 +44,7 @@ public:
 private:
     void renderKept(QPainter& p, double kx, double ky, Target target) const;
     void renderScene(QPainter& p, double kx, double ky) const;
-    void renderLabels(QPainter& p, double kx, double ky) const;
+    void renderLabels(QPainter& p, double kx, double ky, Target target) const;
 
     const Surface& m_surface;
 };

@@ -124,7 +124,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=" SORAVEL_SCREEN_120DPI));
     qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "Round");
     QApplication app(argc, argv);
-    installFontSubstitutions();
+    installSuiteFonts();
     TestDpi test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -367,9 +367,11 @@ private slots:
         QCOMPARE(image.pixelColor(int(box.left()) + 1, int(box.center().y())), kRed);
         QCOMPARE(image.pixelColor(int(box.center().x()), int(box.bottom()) - 1), kRed);
         QCOMPARE(image.pixelColor(int(box.left()) - 2, int(box.center().y())), kPaper);
-        // The caption's ink within the label's place, at the figure's size,
-        // and none around it in the upper half.
-        const QRectF place(QPointF(200, 100), label->designSize() * 10);
+        // The caption's ink within the label's place as the screen shows it
+        // (its design size rounded up to whole pixels, the caption centred in
+        // it), at the figure's size, and none around it in the upper half.
+        const QRectF place(QPointF(200, 100), QSizeF(label->size()) / k * 10);
+        QVERIFY(place.height() >= label->designSize().height() * 10);
         int inside = 0, outside = 0;
         for (int y = 0; y < 500; ++y)
             for (int x = 0; x < 2000; ++x)
