@@ -123,9 +123,6 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("Soravel"));
     setApplicationFonts(sansSerif(8.25));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/soravel.svg")));
-    // The suite speaks French whatever the session's language: the standard
-    // dialogs' dates, sizes and file kinds follow the default locale.
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     // Ties the running windows to the installed menu entry (its icon, its name).
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.soravel.soravel"));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -21,15 +22,24 @@ public:
     virtual Answer message(QWidget* parent, const QString& text, Buttons buttons, const QString& title) = 0;
     // Returns the typed text, empty when cancelled.
     virtual QString input(QWidget* parent, const QString& prompt) = 0;
-    // Return the chosen path, empty when cancelled.
+    // Return the chosen path, empty when cancelled. Every save dialog asks
+    // before its path replaces a file: a refusal returns no path.
     virtual QString openPath(QWidget* parent, const QString& filter) = 0;
+    // The path exactly as typed: no extension is added (the bench's scheme
+    // files keep the name typed).
     virtual QString savePath(QWidget* parent, const QString& filter) = 0;
-    // An input box showing `initial` already typed; empty when cancelled.
-    virtual QString inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial)
+    // An input box showing `initial` already typed: what was typed, perhaps
+    // nothing, or no text at all when cancelled.
+    virtual std::optional<QString> inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial)
     {
         (void)initial;
-        return input(parent, prompt);
+        const QString typed = input(parent, prompt);
+        return typed.isEmpty() ? std::nullopt : std::optional<QString>(typed);
     }
+    // The two save dialogs below return the path with the extension of the
+    // kind chosen (the filter's entry) when the name typed has none; the
+    // question to replace a file is asked for that path.
+    //
     // A save dialog that proposes `name` (a file name, in the dialog's
     // current folder) until the user types another.
     virtual QString savePathNamed(QWidget* parent, const QString& filter, const QString& name)
@@ -58,13 +68,29 @@ public:
     QString input(QWidget* parent, const QString& prompt) override;
     QString openPath(QWidget* parent, const QString& filter) override;
     QString savePath(QWidget* parent, const QString& filter) override;
-    QString inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial) override;
+    std::optional<QString> inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial) override;
     QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen) override;
     QString savePathNamed(QWidget* parent, const QString& filter, const QString& name) override;
+
+    // Where a file dialog opens: the folder of the last file chosen through
+    // one (kept in the user's settings), else the user's documents folder,
+    // else the home folder.
+    static QString startFolder();
+
+private:
+    enum class Mode { Open, SaveAsTyped, SaveWithExtension };
+    QString fileDialog(QWidget* parent, const QString& filter, Mode mode, const QString& name, QString* chosen);
 };
 
+// The extension a filter entry gives a name typed without one: the first of
+// its patterns, "Mesures (*.csv)" gives "csv"; none for "(*)".
+QString filterSuffix(const QString& entry);
+
 // Answers from queues and records every question, for tests. An empty queue
-// answers Cancel (or the empty text), as a user closing the box would.
+// answers Cancel (or the empty text), as a user closing the box would. A save
+// dialog's path takes its kind's extension as the real dialog gives it; an
+// input box with a text already typed is cancelled by a null text
+// (QString()), and confirmed empty by an empty one (QStringLiteral("")).
 class ScriptedDialogs : public Dialogs {
 public:
     struct Question {
@@ -94,9 +120,11 @@ public:
     QString savePath(QWidget* parent, const QString& filter) override;
     QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen) override;
     QString savePathNamed(QWidget* parent, const QString& filter, const QString& name) override;
+    std::optional<QString> inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial) override;
 
 private:
     QString nextText();
+    QString savedAs(const QString& path, const QString& entry) const;
 };
 
 } // namespace soravel

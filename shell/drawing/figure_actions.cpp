@@ -41,8 +41,9 @@ const QString kDataNotSaved = QStringLiteral("Les données n'ont pas pu être en
 
 enum class Format { Png, Svg };
 
-// The format from the file's extension; without one, from the filter entry
-// chosen (PNG when the dialog cannot tell), whose extension the path gets.
+// The format from the file's extension (the dialog gives the chosen kind's to
+// a name typed without one); without one still, from the filter entry chosen
+// (PNG when the dialog cannot tell).
 Format formatOf(QString& path, const QString& chosenFilter)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -179,11 +180,12 @@ void FigureActions::exportFigure()
     if (formatOf(path, chosenFilter) == Format::Svg) {
         bytes = renderer.svg();
     } else {
-        const QString typed =
+        const std::optional<QString> typed =
             dialogs().inputWithDefault(window, kWidthPrompt, QString::number(FigureRenderer::kDefaultWidth));
-        if (typed.isEmpty())
+        if (!typed)
             return; // cancelled
-        const int width = widthOf(typed);
+        // An emptied box is a width like any other typed: what it needs is said.
+        const int width = widthOf(*typed);
         if (width == 0) {
             report(kBadWidth, kExportTitle);
             return;
@@ -217,12 +219,10 @@ void FigureActions::exportData()
     if (!m_table)
         return;
     QString chosen;
-    QString path = dialogs().savePathAndFilter(m_surface ? m_surface->window() : nullptr,
-                                               kFrenchCsv + QStringLiteral(";;") + kInternationalCsv, &chosen);
+    const QString path = dialogs().savePathAndFilter(m_surface ? m_surface->window() : nullptr,
+                                                     kFrenchCsv + QStringLiteral(";;") + kInternationalCsv, &chosen);
     if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
+        return; // cancelled, or a file not to be replaced
     // French unless the international kind was chosen (a dialog that cannot
     // tell keeps the default).
     const DataFormat format = chosen == kInternationalCsv ? DataFormat::InternationalCsv : DataFormat::FrenchCsv;

@@ -118,11 +118,9 @@ bool ActivityWindow::saveLesson(SuiteWindow* over)
     name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|.]+$|[/\\\\:*?\"<>|]")));
     if (name.isEmpty())
         name = objectName();
-    QString path = dialogs().savePathNamed(over, kLessonFilter, name + QLatin1Char('.') + QLatin1String(kLessonSuffix));
+    const QString path = dialogs().savePathNamed(over, kLessonFilter, name + QLatin1Char('.') + QLatin1String(kLessonSuffix));
     if (path.isEmpty())
-        return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + QLatin1String(kLessonSuffix);
+        return false; // cancelled, or a lesson not to be replaced
     // Written whole or not at all: a failed save never leaves half a lesson
     // in place of the one that was there.
     const QByteArray bytes = writeLesson(lesson());

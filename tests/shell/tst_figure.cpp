@@ -528,7 +528,8 @@ private slots:
             QStringLiteral("Largeur incorrecte. Choisissez un nombre entier de pixels compris entre 100 et 6000.");
         const QString notSaved = QStringLiteral("La figure n'a pas pu être enregistrée dans ce fichier.");
         QTest::newRow("file dialog cancelled") << QStringList{""} << "";
-        QTest::newRow("width box cancelled") << QStringList{"f.png", ""} << "";
+        QTest::newRow("width box cancelled") << QStringList{"f.png"} << ""; // no text: the box cancelled
+        QTest::newRow("width box emptied") << QStringList{"f.png", ""} << badWidth;
         QTest::newRow("width not a number") << QStringList{"f.png", "large"} << badWidth;
         QTest::newRow("width too small") << QStringList{"f.png", "99"} << badWidth;
         QTest::newRow("width too large") << QStringList{"f.png", "6001"} << badWidth;
