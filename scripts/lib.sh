@@ -1,11 +1,13 @@
 # Shared by the scripts: installs what a fresh Debian machine lacks.
 # Sourced, not run.
 
+# What building and running the suite needs (Qt Test comes with qt6-base-dev,
+# so the tests need nothing more). A script that needs more names it to
+# ensure_packages: the benchmarks their library, the fuzzers clang.
 SORAVEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
-  libbenchmark-dev
 )
 
 soravel_root() { cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd; }

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Run by CTest: bash packages.sh <source dir>
+# What each script asks apt-get for on a machine that has nothing: running the
+# suite needs its build tools, Qt and the fonts, never the benchmarks' library;
+# the benchmark runner asks for that library itself. dpkg-query, apt-get and
+# sudo are stand-ins that record the request; cmake stops each script before
+# anything is built.
+set -euo pipefail
+root="$1"
+stubs="$(mktemp -d)"
+trap 'rm -rf "$stubs"' EXIT
+printf '#!/bin/sh\nexit 1\n' >"$stubs/dpkg-query"
+printf '#!/bin/sh\necho "$*" >>"%s/requests"\n' "$stubs" >"$stubs/apt-get"
+printf '#!/bin/sh\nexec "$@"\n' >"$stubs/sudo"
+printf '#!/bin/sh\nexit 3\n' >"$stubs/cmake"
+chmod +x "$stubs"/*
+failed=0
+# asked SCRIPT: the packages SCRIPT installs, one a line.
+asked() {
+  rm -f "$stubs/requests"
+  PATH="$stubs:$PATH" bash "$root/scripts/$1" >/dev/null 2>&1 || true
+  grep -h '^install' "$stubs/requests" 2>/dev/null | tr ' ' '\n' | grep -v '^-' | grep -vx install || true
+}
+expect() { # SCRIPT PACKAGE yes|no
+  if asked "$1" | grep -qx "$2"; then got=yes; else got=no; fi
+  if [ "$got" != "$3" ]; then
+    echo "scripts/$1 installs $2: $got, expected $3" >&2
+    failed=1
+  fi
+}
+for pkg in qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core; do
+  expect run "$pkg" yes
+done
+expect run libbenchmark-dev no
+expect test libbenchmark-dev no
+expect bench libbenchmark-dev yes
+expect bench qt6-base-dev yes
+[ "$failed" -eq 0 ] && echo "packages: every script asks for what it needs"
+exit "$failed"
