@@ -87,11 +87,25 @@ private:
     std::vector<std::string> m_over;
 };
 
+// The offscreen platform warns "This plugin does not support
+// propagateSizeHints()" each time a shown window's size limits change:
+// thousands of lines a run, around the figures. That message alone is dropped;
+// every other one goes on to the handler before this one.
+QtMessageHandler g_nextHandler = nullptr;
+
+void dropSizeHintsWarning(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    g_nextHandler(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_nextHandler = qInstallMessageHandler(dropSizeHintsWarning);
     QApplication app(argc, argv);
     soravel::prepareApplication();
     benchmark::Initialize(&argc, argv);
