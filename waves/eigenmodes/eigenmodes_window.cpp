@@ -117,8 +117,12 @@ void EigenmodesWindow::buildScreens()
         cursor.filled = true;
         cursor.visible = n == 1;
         m_cursors[size_t(n - 1)] = s->addShape(cursor);
-        connect(s, &Surface::mousePressed, this,
-                [this, n](Qt::MouseButtons, QPointF pos) { screenPressed(n, pos.x()); });
+        // The right button is the figure menu's (opened at its release): its
+        // press neither moves the cursor nor clears the trace.
+        connect(s, &Surface::mousePressed, this, [this, n](Qt::MouseButtons buttons, QPointF pos) {
+            if (!buttons.testFlag(Qt::RightButton))
+                screenPressed(n, pos.x());
+        });
         m_screens[size_t(n - 1)] = s;
         FigureActions::addContextMenu(s)->addData([this] { return dataTable(); });
     }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -272,6 +273,33 @@ private slots:
         f.click(f->form(), QPoint(f->form()->width() - 3, f->form()->height() - 3));
         QCOMPARE(f->state().ecrancurseur, 0);
         QVERIFY(f.shownAt(3, 101) != QColor(255, 0, 0));
+    }
+
+    // The right button opens the figure menu at its release and does nothing
+    // else: the cursor stays where it was and the trace goes on.
+    void rightPressOpensTheMenuOnly()
+    {
+        Fixture f;
+        f->switchPressed(0);
+        f.run(10);
+        const double sweep = f->state().balayage.position;
+        QVERIFY(sweep > 0);
+        f.forget();
+        Surface& third = f.screen(3);
+        const QPoint at = third.contentArea().center().toPoint();
+        QTest::mousePress(&third, Qt::RightButton, {}, at);
+        QCOMPARE(f->state().ecrancurseur, 1);
+        QCOMPARE(f->state().balayage.position, sweep);
+        QCOMPARE(test::countOps(*f.oscillo, SurfaceOp::Clear), 0);
+        QCOMPARE(f.shownAt(1, 249), QColor(255, 0, 0));
+        QVERIFY(f.shownAt(3, third.logicalWidth() / 2) != QColor(255, 0, 0));
+        QTest::mouseRelease(&third, Qt::RightButton, {}, at);
+        auto* menu = f.find<QMenu>(QStringLiteral("menufigure_Ecran(3)"));
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+        QCOMPARE(f->state().ecrancurseur, 1);
+        f.run(1);
+        QCOMPARE(f->state().balayage.position, sweep + 0.02);
     }
 
     // Bar n: 1935 a_n twips on the baseline 7575, whatever came before.
