@@ -160,7 +160,8 @@ void InertiaWindow::buildPanel()
         {QStringLiteral("Check2"), QStringLiteral("Réflexion sur les bords"), {12600, 6360, 2640, 300}});
     connect(m_reflectionBox, &QCheckBox::toggled, this, [this](bool on) { m_state.reflexion = on; });
 
-    auto* raz = b.button({QStringLiteral("Command2"), QStringLiteral("R.A.Z."), {12840, 6840, 2160, 420}});
+    auto* raz = b.button({QStringLiteral("Command2"), QStringLiteral("R.A.Z."), {12840, 6840, 2160, 420}, {},
+                          QStringLiteral("Remise à zéro du jeu")});
     connect(raz, &QPushButton::clicked, this, &InertiaWindow::reset);
     // Its caption says what the next press does; its name stays what it is.
     m_trailButton = b.button({QStringLiteral("Command1"), kHideTrail, {12840, 7380, 2160, 420}, {},

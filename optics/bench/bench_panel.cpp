@@ -29,7 +29,8 @@ QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(Q
 struct ValueRowSpec {
     QPointF at;                // the caption's top-left, twips in the frame
     QString caption;           // the label above the box
-    QString accessible;        // the box's name for screen readers; the buttons' follow it
+    QString accessible;        // the box's name for screen readers
+    QString what;              // what the buttons change, for their purposes ("la focale de la lentille 1")
     QString box, minus, plus;  // object names
     QString unit = QStringLiteral("m");
 };
@@ -46,9 +47,9 @@ BenchPanel::ValueRow addValueRow(FormBuilder& b, const ValueRowSpec& r)
     caption->setBuddy(row.box);
     unit->setBuddy(row.box);
     row.minus = b.button({r.minus, QStringLiteral("-"), {x + 1290, y + 215, 330, 285}, {},
-                          QStringLiteral("- ") + r.accessible});
+                          QStringLiteral("Diminuer ") + r.what});
     row.plus = b.button({r.plus, QStringLiteral("+"), {x + 1650, y + 215, 330, 285}, {},
-                         QStringLiteral("+ ") + r.accessible});
+                         QStringLiteral("Augmenter ") + r.what});
     return row;
 }
 
@@ -148,15 +149,17 @@ void BenchPanel::buildElementsFrame(DesignForm* form)
         const auto k = size_t(i);
         const double x = 120 + (i - 1) * kColumnWidth;
         const QString element = QStringLiteral("Lentille %1").arg(i);
+        const QString ofLens = QStringLiteral(" de la lentille %1").arg(i);
         m_elementCheck[k] = b.checkBox({indexed("Checklentille", i), element, {x, 240, 2000, 255}});
         m_focale[k] = addValueRow(b, {{x, kRowTop}, QStringLiteral("Focale:"), QStringLiteral("Focale: ") + element,
-                                      indexed("tfocale", i), indexed("moinsfoc", i), indexed("plusfoc", i)});
+                                      QStringLiteral("la focale") + ofLens, indexed("tfocale", i),
+                                      indexed("moinsfoc", i), indexed("plusfoc", i)});
         m_position[k] = addValueRow(b, {{x, kRowTop + kRowStep}, QStringLiteral("Position:"),
-                                        QStringLiteral("Position: ") + element, indexed("position", i),
-                                        indexed("moinspos", i), indexed("pluspos", i)});
+                                        QStringLiteral("Position: ") + element, QStringLiteral("la position") + ofLens,
+                                        indexed("position", i), indexed("moinspos", i), indexed("pluspos", i)});
         m_rayon[k] = addValueRow(b, {{x, kRowTop + 2 * kRowStep}, QStringLiteral("Rayon:"),
-                                     QStringLiteral("Rayon: ") + element, indexed("Rayonlentille", i),
-                                     indexed("moinsrayonl", i), indexed("plusrayonl", i)});
+                                     QStringLiteral("Rayon: ") + element, QStringLiteral("le rayon") + ofLens,
+                                     indexed("Rayonlentille", i), indexed("moinsrayonl", i), indexed("plusrayonl", i)});
     }
 
     const double xe = 120 + 2 * kColumnWidth;
@@ -164,20 +167,23 @@ void BenchPanel::buildElementsFrame(DesignForm* form)
     const QString focale = QStringLiteral("Focale cristallin");
     const QString position = QStringLiteral("Position cristallin");
     const QString retine = QStringLiteral("Distance cristallin-rétine");
-    m_focale[3] = addValueRow(b, {{xe, kRowTop}, focale, focale, QStringLiteral("tfocale(3)"),
-                                  QStringLiteral("moinsfoc(3)"), QStringLiteral("plusfoc(3)")});
-    m_position[3] = addValueRow(b, {{xe, kRowTop + kRowStep}, position, position, QStringLiteral("position(3)"),
+    m_focale[3] = addValueRow(b, {{xe, kRowTop}, focale, focale, QStringLiteral("la focale du cristallin"),
+                                  QStringLiteral("tfocale(3)"), QStringLiteral("moinsfoc(3)"),
+                                  QStringLiteral("plusfoc(3)")});
+    m_position[3] = addValueRow(b, {{xe, kRowTop + kRowStep}, position, position,
+                                    QStringLiteral("la position du cristallin"), QStringLiteral("position(3)"),
                                     QStringLiteral("moinspos(3)"), QStringLiteral("pluspos(3)")});
-    m_distanceRetine = addValueRow(b, {{xe, kRowTop + 2 * kRowStep}, retine, retine, QStringLiteral("crisret"),
+    m_distanceRetine = addValueRow(b, {{xe, kRowTop + 2 * kRowStep}, retine, retine,
+                                       QStringLiteral("la distance cristallin-rétine"), QStringLiteral("crisret"),
                                        QStringLiteral("moinscrisret"), QStringLiteral("pluscrisret")});
     // The eye's rim radius has a text box of its own, never shown (it carries
     // the value through "VALIDATION"), and buttons never shown either.
     const QRectF hidden(xe, kRowTop + 2 * kRowStep + 215, 960, 285);
     m_rayon[3].box = b.textBox({QStringLiteral("Rayonlentille(3)"), QStringLiteral("Rayon: Oeil"), hidden});
     m_rayon[3].minus = b.button({QStringLiteral("moinsrayonl(3)"), QStringLiteral("-"), hidden, {},
-                                 QStringLiteral("- Rayon: Oeil")});
+                                 QStringLiteral("Diminuer le rayon de l'oeil")});
     m_rayon[3].plus = b.button({QStringLiteral("plusrayonl(3)"), QStringLiteral("+"), hidden, {},
-                                QStringLiteral("+ Rayon: Oeil")});
+                                QStringLiteral("Augmenter le rayon de l'oeil")});
     for (QWidget* w : {static_cast<QWidget*>(m_rayon[3].box), static_cast<QWidget*>(m_rayon[3].minus),
                        static_cast<QWidget*>(m_rayon[3].plus)})
         w->hide();
@@ -187,8 +193,8 @@ void BenchPanel::buildElementsFrame(DesignForm* form)
     m_check[kEcran] =
         b.checkBox({QStringLiteral("Check24"), QStringLiteral("Placer un écran "), {120, 3000, 1700, 255}});
     m_positionEcran = addValueRow(b, {{1900, 2790}, QStringLiteral("Position:"), QStringLiteral("Position: Ecran"),
-                                      QStringLiteral("ecrantext"), QStringLiteral("moinsposecran"),
-                                      QStringLiteral("plusposecran")});
+                                      QStringLiteral("la position de l'écran"), QStringLiteral("ecrantext"),
+                                      QStringLiteral("moinsposecran"), QStringLiteral("plusposecran")});
 
     for (int i = 1; i <= kElements; ++i) {
         m_focale[size_t(i)].box->setEnabled(false);
@@ -204,17 +210,18 @@ void BenchPanel::buildObjectColumn(FormBuilder& b)
     const double xo = 120 + 3 * kColumnWidth;
     m_check[kObjetAB] = b.checkBox({QStringLiteral("Check10"), QStringLiteral("Objet AB"), {xo, 240, 2000, 255}});
     m_taille = addValueRow(b, {{xo, kRowTop}, QStringLiteral("Taille:"), QStringLiteral("Taille: Objet"),
-                               QStringLiteral("tailleobjet"), QStringLiteral("moinstaille"),
-                               QStringLiteral("plustaille")});
+                               QStringLiteral("la taille de l'objet"), QStringLiteral("tailleobjet"),
+                               QStringLiteral("moinstaille"), QStringLiteral("plustaille")});
     m_positionObjet = addValueRow(b, {{xo, kRowTop + kRowStep}, QStringLiteral("Position:"),
-                                      QStringLiteral("Position: Objet"), QStringLiteral("positionobjet"),
-                                      QStringLiteral("moinsposAB"), QStringLiteral("plusposAB")});
+                                      QStringLiteral("Position: Objet"), QStringLiteral("la position de l'objet"),
+                                      QStringLiteral("positionobjet"), QStringLiteral("moinsposAB"),
+                                      QStringLiteral("plusposAB")});
     m_check[kObjetInfini] = b.checkBox({QStringLiteral("Check17"), QStringLiteral("Objet à l'infini"),
                                         {xo, kRowTop + 2 * kRowStep - 20, 2000, 255}});
     const QString inclinaison = QStringLiteral("Inclinaison:");
     m_inclinaison = addValueRow(b, {{xo, kRowTop + 2 * kRowStep + 260}, inclinaison, inclinaison,
-                                    QStringLiteral("tetaText"), QStringLiteral("Command1"), QStringLiteral("Command2"),
-                                    QStringLiteral("rad")});
+                                    QStringLiteral("l'inclinaison de l'objet à l'infini"), QStringLiteral("tetaText"),
+                                    QStringLiteral("Command1"), QStringLiteral("Command2"), QStringLiteral("rad")});
     m_inclinaison.box->setEnabled(false); // display only
     enableInclination(false);             // its buttons work only while the object is at infinity
 }
@@ -248,9 +255,9 @@ void BenchPanel::buildAxisFrame(DesignForm* form)
     const QString zoom = QStringLiteral("Zoom vertical");
     b.label({QString(), zoom, {4800, 300, 1300, 210}});
     m_zoom.minus = b.button({QStringLiteral("moinsky"), QStringLiteral("-"), {4800, 620, 450, 330}, {},
-                             QStringLiteral("- ") + zoom});
+                             QStringLiteral("Diminuer le zoom vertical")});
     m_zoom.plus = b.button({QStringLiteral("plusky"), QStringLiteral("+"), {5310, 620, 450, 330}, {},
-                            QStringLiteral("+ ") + zoom});
+                            QStringLiteral("Augmenter le zoom vertical")});
 
     const QString precision = QStringLiteral("Précision :");
     QLabel* precisionCaption = b.label({QString(), precision, {6360, 300, 1000, 210}});

@@ -71,12 +71,14 @@ void FormBuilder::setUp(QWidget* w, const Control& c, bool setAccessible)
     if (qobject_cast<QAbstractButton*>(w)) {
         // A button is heard by its caption, as it changes (Qt reads it and
         // announces each change), its purpose as its description. A caption
-        // of signs alone ("+", "<") says nothing: the purpose leads its name.
+        // of signs alone ("+", "<") says nothing: the purpose leads its name
+        // too, and stays its description, where a client looks for what a
+        // button does.
         const QString caption = withoutAccessKey(c.caption).simplified();
         const bool words = std::any_of(caption.cbegin(), caption.cend(), [](QChar ch) { return ch.isLetter(); });
         if (!words && !c.accessible.isEmpty())
             w->setAccessibleName(heardName(c.accessible, caption));
-        else if (!c.accessible.isEmpty() && c.accessible != caption)
+        if (!c.accessible.isEmpty() && c.accessible != caption)
             w->setAccessibleDescription(c.accessible);
     } else if (setAccessible) {
         const QString name = c.accessible.isEmpty() ? withoutAccessKey(c.caption).simplified() : c.accessible;

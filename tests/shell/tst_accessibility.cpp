@@ -287,6 +287,42 @@ private slots:
         QVERIFY2(c.unreachable.isEmpty(), qPrintable(c.unreachable.join(QLatin1Char('\n'))));
     }
 
+    // A button whose caption a listener cannot make out (signs alone, "+",
+    // "<<", or an abbreviation with dots, "R.A.Z.") says what it does in its
+    // description: words from its first letter ("- Focale" is heard "tiret"),
+    // more than the caption, and no abbreviation again.
+    void terseCaptionsDescribed()
+    {
+        static const QRegularExpression dotted(QStringLiteral("^(\\w{1,3}\\.)+\\w{0,3}$"));
+        static const QRegularExpression word(QStringLiteral("\\w\\w"));
+        static const QRegularExpression nonWord(QStringLiteral("\\W"));
+        auto bare = [](QString t) { return t.toCaseFolded().remove(nonWord); };
+        ScriptedDialogs script;
+        std::set<QString> terse, faults; // once a button, whatever the states it is seen in
+        everyWindow([&](QWidget* window) {
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+                const QString caption = plain(b->text());
+                const bool signs = !std::any_of(caption.cbegin(), caption.cend(), [](QChar ch) { return ch.isLetter(); });
+                if (!showing(b, window) || caption.isEmpty() || !(signs || dotted.match(caption).hasMatch()))
+                    continue;
+                terse.insert(window->objectName() + QLatin1Char('/') + b->objectName());
+                const QString description =
+                    QAccessible::queryAccessibleInterface(b)->text(QAccessible::Description).simplified();
+                const bool understood = !description.isEmpty() && description.front().isLetter() &&
+                                        word.match(description).hasMatch() && bare(description) != bare(caption) &&
+                                        !dotted.match(description).hasMatch();
+                if (!understood)
+                    faults.insert(QStringLiteral("%1/%2 \"%3\": description \"%4\"")
+                                      .arg(window->objectName(), b->objectName(), caption, description));
+            }
+        });
+        qInfo("%zu buttons with a caption of signs or an abbreviation", terse.size());
+        for (const QString& line : faults)
+            qInfo("%s", qPrintable(line));
+        QVERIFY(terse.size() > 20);
+        QVERIFY2(faults.empty(), qPrintable(QStringLiteral("%1 of them undescribed").arg(faults.size())));
+    }
+
     // A read-out says what it measures and the measure, as it changes, with
     // no event per change; a button says its caption as it changes, its
     // purpose in its description.
