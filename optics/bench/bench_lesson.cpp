@@ -11,7 +11,9 @@
 #include <limits>
 
 #include "optics/bench/bench_panel.h"
+#include "optics/bench/bench_view.h"
 #include "optics/bench/bench_window.h"
+#include "shell/drawing/surface.h"
 #include "shell/windows/lesson_settings.h"
 
 namespace soravel {
@@ -96,10 +98,16 @@ QString BenchWindow::checkLessonState(const std::vector<LessonEntry>& state) con
             return QStringLiteral("« %1 » est inconnu dans l'état du banc d'optique.").arg(lessonQuote(e.name));
         }
     }
-    // As a scheme file: a view of no width cannot be drawn.
-    if (s.singles[0] == s.singles[1])
-        return QStringLiteral("Le banc irait de %1 m à %1 m : xmin et xmax doivent différer.")
-            .arg(lessonNumber(s.singles[0]));
+    // As "VALIDATION" takes the limits: the horizontal scale (pixels per
+    // metre) must be finite, which a view of no width, or one narrower than
+    // the surface's width can be divided by, does not give.
+    const double xmin = s.singles[0], xmax = s.singles[1];
+    if (!std::isfinite(m_view->table()->scaleWidth() / (xmax - xmin))) {
+        if (xmin == xmax)
+            return QStringLiteral("Le banc irait de %1 m à %1 m : xmin et xmax doivent différer.").arg(lessonNumber(xmin));
+        return QStringLiteral("Le banc irait de %1 m à %2 m : il est trop étroit pour être dessiné.")
+            .arg(lessonNumber(xmin), lessonNumber(xmax));
+    }
     return {};
 }
 
