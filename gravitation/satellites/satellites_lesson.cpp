@@ -188,10 +188,22 @@ void SatellitesIntroWindow::applyLessonState(const std::vector<LessonEntry>& sta
             Timer* timer = animationTimer(scene);
             auto* faster = scene->findChild<QPushButton*>(QStringLiteral("plusvite"));
             auto* slower = scene->findChild<QPushButton*>(QStringLiteral("moinsvite"));
-            while (timer->interval() > ms && faster->isEnabled())
-                faster->click();
-            while (timer->interval() < ms && slower->isEnabled())
-                slower->click();
+            // Pressed while each press moves the interval: at 10 ms "+"
+            // changes nothing, and an interval no press gives is said, as
+            // a hand on the buttons would find.
+            const auto pressWhile = [timer](QPushButton* button, auto further) {
+                for (int before = -1; further(timer->interval()) && button->isEnabled() && timer->interval() != before;) {
+                    before = timer->interval();
+                    button->click();
+                }
+            };
+            pressWhile(faster, [ms](int now) { return now > ms; });
+            pressWhile(slower, [ms](int now) { return now < ms; });
+            if (timer->interval() != ms)
+                ask(QStringLiteral("« + » et « - » ne donnent pas l'intervalle de %1 ms à l'animation de la scène « %2 ».")
+                        .arg(ms)
+                        .arg(scene->windowTitle()),
+                    Buttons::Ok, QStringLiteral("Ouvrir des réglages"));
             continue;
         }
         const QString typed = lessonNumber(*lessonNumberValue(e.value));

@@ -162,6 +162,70 @@ private slots:
         QCOMPARE(fresh->nearScene()->state().constanteg, 6.67e-11);
     }
 
+    // Each bound of the state: the value a step outside refused with the
+    // scenes as they were, the value at the bound taken and in force. The
+    // speed's bounds hold once 0.0009 km/s is added to what is typed.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("0 ms") << "Gravitation3 intervalle" << "0" << false;
+        QTest::newRow("10 ms, the shortest") << "Gravitation3 intervalle" << "10" << true;
+        QTest::newRow("20 ms, a press of \"-\"") << "Gravitation3 intervalle" << "20" << true;
+        QTest::newRow("65530 ms, the longest") << "Gravitation2 intervalle" << "65530" << true;
+        QTest::newRow("65540 ms") << "Gravitation2 intervalle" << "65540" << false;
+        QTest::newRow("39.999 km/s") << "Gravitation3 vitesse" << "39.999" << true;
+        QTest::newRow("39.9991 km/s, 40 with the offset") << "Gravitation3 vitesse" << "39.9991" << false;
+        QTest::newRow("-40.0008 km/s") << "Gravitation2 vitesse" << "-40.0008" << true;
+        QTest::newRow("-40.001 km/s") << "Gravitation2 vitesse" << "-40.001" << false;
+        QTest::newRow("-0.0008 km/s, just moving") << "Gravitation2 vitesse" << "-0.0008" << true;
+        QTest::newRow("-0.0009 km/s, no speed") << "Gravitation2 vitesse" << "-0.0009" << false;
+        QTest::newRow("6400 km") << "Gravitation2 distance" << "6400" << false;
+        QTest::newRow("6400.001 km") << "Gravitation2 distance" << "6400.001" << true;
+        QTest::newRow("79999.999 km") << "Gravitation2 distance" << "79999.999" << true;
+        QTest::newRow("80000 km") << "Gravitation2 distance" << "80000" << false;
+    }
+    void limits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        Intro fresh(QStringLiteral("Gravintro"));
+        Lesson lesson = fresh->lesson();
+        lesson.state = {{name, value}};
+        const Lesson before = fresh->lesson();
+        const QString refusal = fresh->applyLesson(throughFile(lesson));
+        if (taken) {
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            QCOMPARE(lessonNumberValue(entry(fresh->lesson(), name)), lessonNumberValue(value));
+        } else {
+            QVERIFY(!refusal.isEmpty());
+            QCOMPARE(fresh->lesson(), before);
+            QVERIFY(!fresh->nearScene() && !fresh->farScene());
+        }
+    }
+
+    // An interval no press gives that reached the buttons (the check
+    // overlooked, as a fault in it would) stops them, and is said: "+" at
+    // 10 ms changes nothing and would be pressed for ever.
+    void intervalOutOfReachStopsThePresses()
+    {
+        struct Unchecked : SatellitesIntroWindow {
+            using SatellitesIntroWindow::SatellitesIntroWindow;
+            QString checkLessonState(const std::vector<LessonEntry>&) const override { return {}; }
+        };
+        ScriptedDialogs script;
+        Unchecked intro(activity(QStringLiteral("Gravintro"))->info);
+        Lesson lesson = intro.lesson();
+        lesson.state = {{QStringLiteral("Gravitation3 intervalle"), QStringLiteral("0")}};
+        QCOMPARE(intro.applyLesson(lesson),
+                 QStringLiteral("« + » et « - » ne donnent pas l'intervalle de 0 ms à l'animation de la scène "
+                                "« Au voisinnage de la Terre »."));
+        QCOMPARE(interval(intro.nearScene()), 10);
+        QVERIFY(script.asked.empty());
+    }
+
     // A gravity box set to what is neither "oui" nor "non" is the layer's to refuse.
     void refusedControl()
     {
