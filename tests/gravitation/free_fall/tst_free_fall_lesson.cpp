@@ -110,6 +110,45 @@ private slots:
         QCOMPARE(fresh->state().vitesselancement, speed);
         QCOMPARE(fresh->state().constanteg, 6.67e-11);
     }
+
+    // Each bound of the state: the value a step outside refused with the
+    // window as it was, the value at the bound taken and in force.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the bar at -1") << "ascvit" << "-1" << false;
+        QTest::newRow("the bar at 0") << "ascvit" << "0" << true;
+        QTest::newRow("the bar at 5000") << "ascvit" << "5000" << true;
+        QTest::newRow("the bar at 5001") << "ascvit" << "5001" << false;
+        QTest::newRow("gravity left empty") << "gravitation" << "" << false;
+        QTest::newRow("gravity off") << "gravitation" << "non" << true;
+        QTest::newRow("the arrow left empty") << "vecteur" << "" << false;
+        QTest::newRow("the arrow shown") << "vecteur" << "oui" << true;
+    }
+    void limits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        Window fresh(QStringLiteral("satellitechutelibre1"));
+        Lesson lesson = fresh->lesson();
+        lesson.state = {{name, value}};
+        const Lesson before = fresh->lesson();
+        const QString refusal = fresh->applyLesson(throughFile(lesson));
+        if (taken) {
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            const Lesson now = fresh->lesson();
+            const auto& entries = name == QStringLiteral("ascvit") ? now.windows[0].controls : now.state;
+            const auto e = std::find_if(entries.begin(), entries.end(), [&](const LessonEntry& e) { return e.name == name; });
+            QVERIFY(e != entries.end());
+            QCOMPARE(e->value, value);
+        } else {
+            QVERIFY(!refusal.isEmpty());
+            QCOMPARE(fresh->lesson(), before);
+        }
+    }
 };
 
 QTEST_MAIN(TestFreeFallLesson)

@@ -109,6 +109,37 @@ private slots:
         QCOMPARE(fresh->state().masse, 5.0);
         QVERIFY(fresh->state().trajectoire);
     }
+
+    // The state holds one word: the trail's, "oui" or "non" and nothing
+    // near them; the value taken is in force.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the trail left empty") << "trajectoire" << "" << false;
+        QTest::newRow("the trail off") << "trajectoire" << "non" << true;
+        QTest::newRow("the trail off, blanks around") << "trajectoire" << " non " << true;
+        QTest::newRow("the trail's name in the plural") << "trajectoires" << "non" << false;
+    }
+    void limits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        Window fresh(QStringLiteral("Inertie1"));
+        Lesson lesson = fresh->lesson();
+        lesson.state = {{name, value}};
+        const Lesson before = fresh->lesson();
+        const QString refusal = fresh->applyLesson(throughFile(lesson));
+        if (taken) {
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            QCOMPARE(fresh->state().trajectoire, *lessonFlagValue(value));
+        } else {
+            QVERIFY(!refusal.isEmpty());
+            QCOMPARE(fresh->lesson(), before);
+        }
+    }
 };
 
 QTEST_MAIN(TestInertiaLesson)

@@ -138,6 +138,37 @@ private slots:
         QVERIFY(!fresh->state().parametresvalides);
         QCOMPARE(fresh->state().nombreinitial, 10.0);
     }
+
+    // The state holds one word, "validé": "oui" or "non" and nothing near
+    // them; "oui" validates the boxes as they are.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("validé left empty") << "validé" << "" << false;
+        QTest::newRow("validé") << "validé" << "oui" << true;
+        QTest::newRow("validée, a letter more") << "validée" << "oui" << false;
+    }
+    void limits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        Window fresh(QStringLiteral("désintégration"));
+        Lesson lesson = fresh->lesson();
+        lesson.state = {{name, value}};
+        const Lesson before = fresh->lesson();
+        const QString refusal = fresh->applyLesson(throughFile(lesson));
+        if (taken) {
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            QVERIFY(fresh->state().parametresvalides);
+        } else {
+            QVERIFY(!refusal.isEmpty());
+            QCOMPARE(fresh->lesson(), before);
+            QVERIFY(!fresh->state().parametresvalides);
+        }
+    }
 };
 
 QTEST_MAIN(TestDecayLesson)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "app/catalogue.h"
 #include "matter/reaction/reaction_window.h"
@@ -134,6 +135,66 @@ private slots:
         QCOMPARE(fresh->state().probabiliteab, 0.5);
         QCOMPARE(fresh->state().nombrechocs, 20);
         QCOMPARE(fresh->state().niveauinitial[1], 0.0);
+    }
+
+    // Each bound of the state: the value a step outside refused with the
+    // window as it was, the value at the bound taken and in force. A written
+    // probability stands for the one the buttons reach within 1e-9 of it.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("probability 0") << "probabilité AB" << "0" << true;
+        QTest::newRow("probability a step below 0") << "probabilité AB" << "-0.000000002" << false;
+        QTest::newRow("probability 1") << "probabilité CD" << "1" << true;
+        QTest::newRow("probability a step past 1") << "probabilité CD" << "1.000000002" << false;
+        QTest::newRow("0.3 written within the tolerance") << "probabilité AB" << "0.3000000009" << true;
+        QTest::newRow("0.3 written past the tolerance") << "probabilité AB" << "0.3000000011" << false;
+        QTest::newRow("chocs 0") << "chocs" << "0" << false;
+        QTest::newRow("chocs 1") << "chocs" << "1" << false;
+        QTest::newRow("chocs 2") << "chocs" << "2" << true;
+        QTest::newRow("chocs 100") << "chocs" << "100" << true;
+        QTest::newRow("chocs 101") << "chocs" << "101" << false;
+        QTest::newRow("chocs 102") << "chocs" << "102" << false;
+        QTest::newRow("solvent -50") << "solvant" << "-50" << false;
+        QTest::newRow("solvent 0") << "solvant" << "0" << true;
+        QTest::newRow("solvent 500") << "solvant" << "500" << true;
+        QTest::newRow("solvent 501") << "solvant" << "501" << false;
+        QTest::newRow("solvent 550") << "solvant" << "550" << false;
+        QTest::newRow("a level bar at -1") << "niveauScrollo(2)" << "-1" << false;
+        QTest::newRow("a level bar at 0") << "niveauScrollo(2)" << "0" << true;
+        QTest::newRow("a level bar at 100") << "niveauScrollo(2)" << "100" << true;
+        QTest::newRow("a level bar at 101") << "niveauScrollo(2)" << "101" << false;
+        QTest::newRow("elimination left empty") << "Check1" << "" << false;
+        QTest::newRow("elimination on") << "Check1" << "oui" << true;
+    }
+    void limits()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        Window fresh(QStringLiteral("Equilibrechimique1"));
+        Lesson lesson = fresh->lesson();
+        lesson.state = {{name, value}};
+        const Lesson before = fresh->lesson();
+        const QString refusal = fresh->applyLesson(throughFile(lesson));
+        if (taken) {
+            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            // In force: the state's entry, or the control's when it is one.
+            const Lesson now = fresh->lesson();
+            QString shown = QStringLiteral("(absent)");
+            for (const auto* entries : {&now.windows[0].controls, &now.state})
+                for (const LessonEntry& e : *entries)
+                    if (e.name == name)
+                        shown = e.value;
+            QCOMPARE(lessonFlagValue(shown), lessonFlagValue(value));
+            QVERIFY2(std::fabs(lessonNumberValue(shown).value_or(-1) - lessonNumberValue(value).value_or(-1)) <= 1e-9,
+                     qPrintable(shown));
+        } else {
+            QVERIFY(!refusal.isEmpty());
+            QCOMPARE(fresh->lesson(), before);
+        }
     }
 
     // A probability written by hand as it is shown stands for the value the

@@ -54,6 +54,8 @@ private slots:
     void cursorFromHalfAnEntry();
     void refusedLessonChangesNothing_data();
     void refusedLessonChangesNothing();
+    void limits_data();
+    void limits();
 };
 
 void EigenmodesLessonTest::teachersModesComeBackInAFreshWindow_data()
@@ -174,6 +176,55 @@ void EigenmodesLessonTest::refusedLessonChangesNothing()
     QVERIFY(!fresh->applyLesson(lesson).isEmpty());
     QCOMPARE(fresh->lesson(), before);
     compareSettings(fresh->state(), state);
+}
+
+// Each bound of the state: the value a step outside refused with the window
+// as it was, the value at the bound taken and in force.
+void EigenmodesLessonTest::limits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("points a step below 20") << "marques" << "19.999999" << false;
+    QTest::addRow("20 points") << "marques" << "20" << true;
+    QTest::addRow("100 points") << "marques" << "100" << true;
+    QTest::addRow("points a step past 100") << "marques" << "100.000001" << false;
+    QTest::addRow("screen -1") << "écran" << "-1" << false;
+    QTest::addRow("screen 0, no cursor") << "écran" << "0" << true;
+    QTest::addRow("screen 6, the sum's") << "écran" << "6" << true;
+    QTest::addRow("screen 7") << "écran" << "7" << false;
+    QTest::addRow("cursor a step before the string") << "position" << "-0.000001" << false;
+    QTest::addRow("cursor at the fixed end 0") << "position" << "0" << true;
+    QTest::addRow("cursor at the fixed end 1 m") << "position" << "1" << true;
+    QTest::addRow("cursor a step past the string") << "position" << "1.000001" << false;
+    QTest::addRow("switch left empty") << "oscilloscope" << "" << false;
+    QTest::addRow("switch on") << "oscilloscope" << "oui" << true;
+    QTest::addRow("scale set left empty") << "échelle réglée" << "" << false;
+    QTest::addRow("scale set") << "échelle réglée" << "oui" << true;
+}
+
+void EigenmodesLessonTest::limits()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, taken);
+    auto fresh = freshWindow();
+    Lesson lesson = fresh->lesson();
+    lesson.state = {{name, value}};
+    const Lesson before = fresh->lesson();
+    const eigenmodes::ModesState state = fresh->state();
+
+    const QString refusal = fresh->applyLesson(lesson);
+    if (taken) {
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        for (const LessonEntry& e : fresh->lesson().state)
+            if (e.name == name)
+                QCOMPARE(e.value, value);
+    } else {
+        QVERIFY(!refusal.isEmpty());
+        QCOMPARE(fresh->lesson(), before);
+        compareSettings(fresh->state(), state);
+    }
 }
 
 QTEST_MAIN(EigenmodesLessonTest)

@@ -88,6 +88,8 @@ private slots:
     void refusedLessonChangesNothing_data();
     void refusedLessonChangesNothing();
     void refusedWindowGivesTheSharedSettingsBack();
+    void limits_data();
+    void limits();
 };
 
 void WaveLessonTest::teachersWaveComesBackInAFreshWindow()
@@ -241,6 +243,66 @@ void WaveLessonTest::refusedWindowGivesTheSharedSettingsBack()
     made->discard();
     QVERIFY(sameSettings(stringSettings(), open));
     QCOMPARE(stringSettings().indicerouge, 2);
+}
+
+// Each bound of the state at its limit: the value one step outside refused
+// with the window as it was, the value at the bound taken. A tag's marks are
+// the lesson's N when it gives one (40 here), the window's 50 otherwise.
+void WaveLessonTest::limits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("lessonMarks"); // the lesson gives N = 40
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("19 marks") << "repères" << "19" << false << false;
+    QTest::addRow("20 marks") << "repères" << "20" << false << true;
+    QTest::addRow("100 marks") << "repères" << "100" << false << true;
+    QTest::addRow("101 marks") << "repères" << "101" << false << false;
+    QTest::addRow("thickness 0") << "épaisseur" << "0" << false << false;
+    QTest::addRow("thickness 1") << "épaisseur" << "1" << false << true;
+    QTest::addRow("thickness 150") << "épaisseur" << "150" << false << true;
+    QTest::addRow("thickness 151") << "épaisseur" << "151" << false << false;
+    QTest::addRow("shape -1") << "forme" << "-1" << false << false;
+    QTest::addRow("shape 0") << "forme" << "0" << false << true;
+    QTest::addRow("shape 4") << "forme" << "4" << false << true;
+    QTest::addRow("shape 5") << "forme" << "5" << false << false;
+    QTest::addRow("red on mark -1") << "repère rouge" << "-1" << true << false;
+    QTest::addRow("red on mark 0") << "repère rouge" << "0" << true << true;
+    QTest::addRow("red on mark 39 of 40") << "repère rouge" << "39" << true << true;
+    QTest::addRow("red on mark 40 of 40") << "repère rouge" << "40" << true << false;
+    QTest::addRow("blue on mark 49 of the window's 50") << "repère bleu" << "49" << false << true;
+    QTest::addRow("blue on mark 50 of the window's 50") << "repère bleu" << "50" << false << false;
+    QTest::addRow("blue on mark 0 of the window's 50") << "repère bleu" << "0" << false << true;
+}
+
+void WaveLessonTest::limits()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, lessonMarks);
+    QFETCH(bool, taken);
+    auto fresh = freshWindow();
+    // The entry alone (the tags saved stand on the window's 50 marks).
+    Lesson lesson = fresh->lesson();
+    lesson.state.clear();
+    if (lessonMarks)
+        lesson = withState(lesson, QStringLiteral("repères"), QStringLiteral("40"));
+    lesson = withState(lesson, name, value);
+    const Lesson before = fresh->lesson();
+    const waves::WaveParameters wave = fresh->parameters();
+
+    const QString refusal = fresh->applyLesson(lesson);
+    if (taken) {
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        for (const LessonEntry& e : fresh->lesson().state)
+            if (e.name == name)
+                QCOMPARE(e.value, value);
+    } else {
+        QVERIFY(!refusal.isEmpty());
+        QCOMPARE(fresh->lesson(), before);
+        QVERIFY(sameWave(fresh->parameters(), wave));
+        QCOMPARE(fresh->optionsDialog(), nullptr);
+    }
 }
 
 QTEST_MAIN(WaveLessonTest)
