@@ -78,18 +78,23 @@ void setReadingTabOrder(QWidget* window)
         QWidget::setTabOrder(ordered[i - 1], ordered[i]);
 }
 
+QWidget* firstControl(QWidget* window)
+{
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->window() == window && takesTab(w) && w->isVisibleTo(window) && w->isEnabled())
+            return w;
+    return nullptr;
+}
+
 QWidget* focusFirstControl(QWidget* window)
 {
     QWidget* focused = window->focusWidget();
     if (focused && focused != window && focused->isVisible())
         return focused;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->window() == window && takesTab(w) && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return w;
-        }
-    }
-    return nullptr;
+    QWidget* first = firstControl(window);
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    return first;
 }
 
 } // namespace soravel

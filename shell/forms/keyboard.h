@@ -12,8 +12,12 @@ namespace soravel {
 // with Tab, in reading order.
 void setReadingTabOrder(QWidget* window);
 
-// Gives the focus to the first visible, enabled control of `window` in its
-// Tab order when nothing in it has the focus. Returns the control focused.
+// The first enabled control of `window` in its Tab order that is shown, or
+// would be shown with the window when the window is hidden; null when none.
+QWidget* firstControl(QWidget* window);
+
+// Gives the focus to firstControl(window) when nothing in it has the focus.
+// Returns the control focused.
 QWidget* focusFirstControl(QWidget* window);
 
 } // namespace soravel

@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "shell/forms/keyboard.h"
 #include "shell/windows/lesson_settings.h"
 
 namespace soravel {
@@ -29,6 +31,50 @@ public:
     QString input(QWidget*, const QString&) override { return {}; }
     QString openPath(QWidget*, const QString&) override { return {}; }
     QString savePath(QWidget*, const QString&) override { return {}; }
+};
+
+// A window made for a lesson, not shown yet, opens as a fresh one does,
+// whatever the lesson showed in it or its handlers focused (a letter placed
+// before the first control, a button focused after an answer): on the
+// control its showing would have focused before the lesson.
+class FreshFocus {
+public:
+    void note(SuiteWindow* w)
+    {
+        if (w->isVisible() || find(w))
+            return;
+        setReadingTabOrder(w); // as its showing orders it, first
+        m_first.push_back({w, firstControl(w)});
+    }
+    // A window made while the lesson was applied has no first control
+    // noted: its showing chooses one, as for any window shown afresh.
+    void restore(const std::vector<SuiteWindow*>& windows) const
+    {
+        for (SuiteWindow* w : windows) {
+            if (w->isVisible())
+                continue;
+            const Noted* n = find(w);
+            QWidget* first = n ? n->control.data() : nullptr;
+            if (first && first->isVisibleTo(w) && first->isEnabled())
+                first->setFocus(Qt::OtherFocusReason);
+            else if (QWidget* focused = w->focusWidget())
+                focused->clearFocus();
+        }
+    }
+
+private:
+    struct Noted {
+        QPointer<SuiteWindow> window;
+        QPointer<QWidget> control;
+    };
+    const Noted* find(const SuiteWindow* w) const
+    {
+        for (const Noted& n : m_first)
+            if (n.window == w)
+                return &n;
+        return nullptr;
+    }
+    std::vector<Noted> m_first;
 };
 
 } // namespace
@@ -178,6 +224,11 @@ QString ActivityWindow::applyLesson(const Lesson& lesson)
     if (!why.isEmpty())
         return why;
 
+    FreshFocus focus;
+    for (SuiteWindow* w : targets)
+        focus.note(w);
+    focus.note(this);
+
     Dialogs& previous = dialogs();
     RefusalRecorder recorder;
     installDialogs(&recorder);
@@ -185,6 +236,10 @@ QString ActivityWindow::applyLesson(const Lesson& lesson)
         applyControls(targets[i], lesson.windows[i].controls);
     applyLessonState(lesson.state);
     installDialogs(&previous);
+
+    std::vector<SuiteWindow*> shown = lessonWindows(); // those made while applying the state too
+    shown.push_back(this);
+    focus.restore(shown);
     return recorder.refusal;
 }
 

@@ -67,7 +67,9 @@ public:
     // Checks the whole lesson against this window, then applies it; returns
     // the refusal (the first message the window gave while applying, or why
     // the lesson does not suit it), empty when applied. A refused lesson
-    // may have been applied in part: apply it to a fresh window.
+    // may have been applied in part: apply it to a fresh window. A window
+    // not shown yet keeps its focus where its showing would have put it
+    // before the lesson (its first control), whatever the lesson focused.
     QString applyLesson(const Lesson& lesson);
 
 protected:

@@ -5,6 +5,7 @@
 // lessons: bad files refused with nothing changed, a lesson of another
 // activity opened in its own, the last five files.
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include "gravitation/satellites/satellites_intro_window.h"
 #include "matter/common/model/clock_seed.h"
 #include "shell/core/shared_random.h"
+#include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/timer.h"
@@ -341,6 +343,48 @@ private slots:
             QVERIFY2(drawnNow[i] == drawnThen[i], qPrintable(QStringLiteral("surface %1 differs").arg(i)));
         }
         QCOMPARE(again.recentLessons(), QStringList{QFileInfo(file).absoluteFilePath()});
+    }
+
+    // A window opened from a lesson looks as a fresh one does at its opening,
+    // whatever the lesson placed or showed in it (the bench's letters, a
+    // scene's answer): the focus on the control a fresh window focuses, and
+    // no read-out standing on a surface, also once the window is active.
+    void openedAsAFreshWindowIs_data() { catalogueRoundTrip_data(); }
+    void openedAsAFreshWindowIs()
+    {
+        QFETCH(int, row);
+        const Row& r = rows()[size_t(row)];
+        const QString window = QString::fromUtf8(r.window);
+        const QString file = path(QStringLiteral("fresh%1.soravel").arg(row));
+        const auto focusedIn = [](SuiteWindow* w) {
+            QStringList out;
+            for (SuiteWindow* win : windowsOf(w))
+                out << win->objectName() + QStringLiteral(": ") +
+                           (win->focusWidget() ? win->focusWidget()->objectName() : QStringLiteral("(none)"));
+            return out;
+        };
+        QStringList freshFocus;
+        {
+            HomeWindow home(catalogueEntries());
+            home.show();
+            SuiteWindow* prepared = home.openEntry(entryIndex(window));
+            freshFocus = focusedIn(prepared);
+            r.prepare(prepared);
+            ScriptedDialogs d;
+            d.texts.push_back(file);
+            QVERIFY(qobject_cast<ActivityWindow*>(prepared)->saveLesson());
+        }
+        HomeWindow again(catalogueEntries());
+        again.show();
+        ScriptedDialogs quiet;
+        SuiteWindow* opened = again.openLesson(file);
+        QVERIFY(opened);
+        QCOMPARE(focusedIn(opened), freshFocus);
+        QApplication::setActiveWindow(opened);
+        QCOMPARE(focusedIn(opened), freshFocus);
+        for (SuiteWindow* win : windowsOf(opened))
+            for (Readout* readout : win->findChildren<Readout*>())
+                QVERIFY2(!readout->isVisible(), qPrintable(win->objectName() + QStringLiteral(" ") + readout->text()));
     }
 
     // A refusal quotes a name or a value by its first 60 characters, in
