@@ -21,6 +21,8 @@ public:
     // The scenes once opened (null before their first opening).
     SatelliteSceneWindow* nearScene() const;
     SatelliteSceneWindow* farScene() const;
+    // The scenes a lesson set, shown over this window as their buttons show them.
+    void showLessonWindows() override;
 
 protected:
     // Lessons: the scenes opened keep their gravity box as a control; their

@@ -146,8 +146,18 @@ SuiteWindow* SatellitesIntroWindow::makeLessonWindow(const QString& name)
     if (!slot)
         return nullptr;
     if (!slot->exists())
-        slot->adopt(slot->create(this)); // loaded, not shown: its button shows it
+        slot->adopt(slot->create(this)); // loaded, not shown: shown once the lesson is applied
     return slot->window();
+}
+
+void SatellitesIntroWindow::showLessonWindows()
+{
+    // Made for the lesson, loaded and set: the launch the teacher prepared is
+    // in view, the near scene first, each over this window as its button
+    // opens it.
+    for (WindowSlot* slot : {&m_near, &m_far})
+        if (slot->exists() && !slot->window()->isVisible())
+            slot->open(this);
 }
 
 std::vector<LessonEntry> SatellitesIntroWindow::lessonState() const

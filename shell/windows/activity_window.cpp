@@ -196,6 +196,8 @@ void ActivityWindow::chooseLesson(SuiteWindow* over)
     if (!why.isEmpty())
         over->ask(lessonRefusal(path, why), Buttons::Ok, QStringLiteral("Ouvrir des réglages"));
     requestPaint();
+    if (why.isEmpty())
+        showLessonWindows();
 }
 
 QString ActivityWindow::checkLessonState(const std::vector<LessonEntry>& state) const

@@ -71,6 +71,10 @@ public:
     // not shown yet keeps its focus where its showing would have put it
     // before the lesson (its first control), whatever the lesson focused.
     QString applyLesson(const Lesson& lesson);
+    // Once a lesson is applied and this window shown: the secondary windows
+    // the lesson opened, shown over it as their buttons show them (none by
+    // default).
+    virtual void showLessonWindows() {}
 
 protected:
     void showEvent(QShowEvent* event) override;

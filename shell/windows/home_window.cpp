@@ -174,6 +174,7 @@ SuiteWindow* HomeWindow::openLesson(const QString& path, SuiteWindow* from)
             w->hideToOpener();
     m_slots[i]->adopt(w);
     w->showOverOpener();
+    activity->showLessonWindows();
     return w;
 }
 

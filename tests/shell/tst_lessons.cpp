@@ -30,6 +30,7 @@
 #include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
+#include "shell/forms/keyboard.h"
 #include "shell/forms/timer.h"
 #include "shell/windows/activity_window.h"
 #include "shell/windows/lesson_settings.h"
@@ -186,9 +187,9 @@ const std::vector<Row>& rows()
          [](SuiteWindow*) {}},
         {"Gravintro",
          [](SuiteWindow* w) {
+             // Saved with the scene in view: it opens over the introduction.
              SatelliteSceneWindow* scene = nearScene(w);
              answer(QStringLiteral("7,1"), [scene] { scene->changeSpeed(); });
-             scene->hideToOpener();
          },
          [](SuiteWindow* w) {
              SatelliteSceneWindow* scene = qobject_cast<SatellitesIntroWindow*>(w)->openNearScene();
@@ -356,19 +357,13 @@ private slots:
         const Row& r = rows()[size_t(row)];
         const QString window = QString::fromUtf8(r.window);
         const QString file = path(QStringLiteral("fresh%1.soravel").arg(row));
-        const auto focusedIn = [](SuiteWindow* w) {
-            QStringList out;
-            for (SuiteWindow* win : windowsOf(w))
-                out << win->objectName() + QStringLiteral(": ") +
-                           (win->focusWidget() ? win->focusWidget()->objectName() : QStringLiteral("(none)"));
-            return out;
-        };
-        QStringList freshFocus;
+        const auto name = [](const QWidget* w) { return w ? w->objectName() : QStringLiteral("(none)"); };
+        QString freshFocus;
         {
             HomeWindow home(catalogueEntries());
             home.show();
             SuiteWindow* prepared = home.openEntry(entryIndex(window));
-            freshFocus = focusedIn(prepared);
+            freshFocus = name(prepared->focusWidget());
             r.prepare(prepared);
             ScriptedDialogs d;
             d.texts.push_back(file);
@@ -379,9 +374,18 @@ private slots:
         ScriptedDialogs quiet;
         SuiteWindow* opened = again.openLesson(file);
         QVERIFY(opened);
-        QCOMPARE(focusedIn(opened), freshFocus);
+        // A secondary window (a satellite scene) shows no letter of its own
+        // state: its first control is a fresh one's.
+        const auto compareFocus = [&] {
+            QCOMPARE(name(opened->focusWidget()), freshFocus);
+            for (SuiteWindow* win : windowsOf(opened))
+                if (win != opened)
+                    QCOMPARE(win->objectName() + QLatin1Char(' ') + name(win->focusWidget()),
+                             win->objectName() + QLatin1Char(' ') + name(firstControl(win)));
+        };
+        compareFocus();
         QApplication::setActiveWindow(opened);
-        QCOMPARE(focusedIn(opened), freshFocus);
+        compareFocus();
         for (SuiteWindow* win : windowsOf(opened))
             for (Readout* readout : win->findChildren<Readout*>())
                 QVERIFY2(!readout->isVisible(), qPrintable(win->objectName() + QStringLiteral(" ") + readout->text()));
@@ -703,6 +707,54 @@ private slots:
         SuiteWindow* opened = home.slot(entryIndex(QStringLiteral("piston"))).window();
         QVERIFY(opened && opened->isVisible());
         QCOMPARE(child<QAbstractSlider>(opened, "températu")->value(), 64);
+    }
+
+    // A satellite lesson opens the scenes it set, each over the introduction
+    // as its button opens it, with the launch typed there; a scene never
+    // opened stays behind its button.
+    void satelliteLessonOpensItsScenes_data()
+    {
+        QTest::addColumn<bool>("far");
+        QTest::newRow("the near scene") << false;
+        QTest::newRow("both scenes") << true;
+    }
+    void satelliteLessonOpensItsScenes()
+    {
+        QFETCH(bool, far);
+        const QString file = path(QStringLiteral("scenes%1.soravel").arg(far));
+        {
+            HomeWindow home(catalogueEntries());
+            home.show();
+            auto* intro = qobject_cast<SatellitesIntroWindow*>(home.openEntry(entryIndex(QStringLiteral("Gravintro"))));
+            SatelliteSceneWindow* near = intro->openNearScene();
+            answer(QStringLiteral("7.1"), [near] { near->changeSpeed(); });
+            near->hideToOpener(); // "Retour"
+            if (far) {
+                SatelliteSceneWindow* scene = intro->openFarScene();
+                answer(QStringLiteral("30000"), [scene] { scene->changeDistance(); });
+            }
+            ScriptedDialogs d;
+            d.texts.push_back(file);
+            QVERIFY(intro->saveLesson());
+        }
+        HomeWindow again(catalogueEntries());
+        again.show();
+        ScriptedDialogs quiet;
+        auto* intro = qobject_cast<SatellitesIntroWindow*>(again.openLesson(file));
+        QVERIFY(intro && intro->isVisible());
+        QVERIFY(quiet.asked.empty());
+        SatelliteSceneWindow* near = intro->nearScene();
+        QVERIFY(near && near->isVisible());
+        QCOMPARE(near->opener(), intro);
+        QCOMPARE(near->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(child<QLabel>(near, "vitesse")->text(), QStringLiteral("V= 7.1 km/s"));
+        QCOMPARE(intro->farScene() != nullptr, far);
+        if (far) {
+            QVERIFY(intro->farScene()->isVisible());
+            QCOMPARE(child<QLabel>(intro->farScene(), "rayon")->text(), QStringLiteral("R= 30000 km"));
+        }
+        // Its button shows the same scene again, not a new one.
+        QCOMPARE(intro->openNearScene(), near);
     }
 
     void lastFiveLessons()

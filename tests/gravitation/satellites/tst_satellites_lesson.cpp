@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(fresh->lesson(), saved);
         compareScenes(near, fresh->nearScene());
         compareScenes(far, fresh->farScene());
-        QVERIFY(!fresh->nearScene()->isVisible()); // made for the lesson, shown by its button
+        QVERIFY(!fresh->nearScene()->isVisible()); // made for the lesson, shown with the introduction
         QCOMPARE(fresh->openNearScene(), fresh->nearScene());
     }
 
