@@ -1,5 +1,6 @@
 #include "shell/windows/activity_window.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -248,6 +249,12 @@ QString ActivityWindow::applyLesson(const Lesson& lesson)
 LessonReading readLessonFile(const QString& path)
 {
     LessonReading r;
+    // A folder is said to be one in the suite's words, not in the system's
+    // reason for failing to read it (which the translations may not cover).
+    if (QFileInfo(path).isDir()) {
+        r.error = QStringLiteral("C'est un dossier, pas un fichier de leçon.");
+        return r;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         r.error = QStringLiteral("Le fichier ne peut pas être lu (%1).").arg(file.errorString());
@@ -260,7 +267,7 @@ LessonReading readLessonFile(const QString& path)
 QString lessonRefusal(const QString& path, const QString& why)
 {
     return QStringLiteral("Impossible d'ouvrir la leçon « %1 » :\n%2\nRien n'a été modifié.")
-        .arg(QFileInfo(path).fileName(), why);
+        .arg(QFileInfo(QDir::cleanPath(path)).fileName(), why); // "leçons/" named "leçons"
 }
 
 } // namespace soravel

@@ -142,7 +142,9 @@ SuiteWindow* HomeWindow::openLesson(const QString& path, SuiteWindow* from)
         from->ask(lessonRefusal(path, why), Buttons::Ok, QStringLiteral("Ouvrir une leçon"));
         return nullptr;
     };
-    if (!QFileInfo(path).isFile()) {
+    // A folder is there: reading it says what it is.
+    const QFileInfo info(path);
+    if (!info.isFile() && !info.isDir()) {
         forgetLesson(path);
         return refuse(QStringLiteral("Le fichier n'existe pas (ou plus)."));
     }

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -755,6 +756,42 @@ private slots:
         }
         // Its button shows the same scene again, not a new one.
         QCOMPARE(intro->openNearScene(), near);
+    }
+
+    // A folder given as a lesson (on the command line, or chosen) is said to
+    // be one, named as the file manager names it, and nothing changes.
+    void aFolderIsSaidToBeOne_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("home");
+        QTest::newRow("to the home") << QStringLiteral("leçons") << true;
+        QTest::newRow("to the home, a slash after it") << QStringLiteral("leçons/") << true;
+        QTest::newRow("to a window on its own") << QStringLiteral("leçons") << false;
+    }
+    void aFolderIsSaidToBeOne()
+    {
+        QFETCH(QString, given);
+        QFETCH(bool, home);
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("leçons")));
+        const QString folder = path(given);
+        const QString said =
+            QStringLiteral("Impossible d'ouvrir la leçon « leçons » :\nC'est un dossier, pas un fichier de leçon.\n"
+                           "Rien n'a été modifié.");
+        ScriptedDialogs d;
+        if (home) {
+            HomeWindow h(catalogueEntries());
+            h.show();
+            QCOMPARE(h.openLesson(folder), nullptr);
+            QCOMPARE(d.asked.size(), size_t(1));
+            QCOMPARE(d.asked[0].text, said);
+            QVERIFY(h.recentLessons().isEmpty());
+        } else {
+            ActivityWindow w({QStringLiteral("essai"), QStringLiteral("Essai"), {3000, 1500}, {}, {}});
+            d.texts.push_back(folder);
+            w.chooseLesson();
+            QCOMPARE(d.asked.size(), size_t(2)); // the folder chosen, then the refusal
+            QCOMPARE(d.asked[1].text, said);
+        }
     }
 
     void lastFiveLessons()
