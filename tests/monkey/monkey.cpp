@@ -19,7 +19,11 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -47,7 +51,11 @@ char g_header[kLine];
 
 void writeRing()
 {
+#ifdef _WIN32
+    auto put = [](const char* s) { [[maybe_unused]] auto n = ::_write(2, s, unsigned(std::strlen(s))); };
+#else
     auto put = [](const char* s) { [[maybe_unused]] auto n = ::write(2, s, std::strlen(s)); };
+#endif
     put("\nmonkey: the program died. ");
     put(g_header);
     put("\nlast events, oldest first:\n");
@@ -61,6 +69,24 @@ void writeRing()
     }
 }
 
+#ifdef _WIN32
+// Windows has no sigaction nor SIGBUS: its C runtime turns an access
+// violation, an illegal instruction and a floating-point fault into the
+// standard signals, and resets a handler to SIG_DFL as it calls it, so the
+// raise below ends the program as it would have without the report.
+void onFatalSignal(int sig)
+{
+    writeRing();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void installFatalHandlers()
+{
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGILL})
+        std::signal(sig, onFatalSignal);
+}
+#else
 struct sigaction g_previous[32];
 
 void onFatalSignal(int sig)
@@ -70,18 +96,24 @@ void onFatalSignal(int sig)
     raise(sig);
 }
 
-void installCrashReport()
+void installFatalHandlers()
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) {
         struct sigaction sa {};
         sa.sa_handler = onFatalSignal;
         sigemptyset(&sa.sa_mask);
         sigaction(sig, &sa, &g_previous[sig]);
     }
+}
+#endif
+
+void installCrashReport()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    installFatalHandlers();
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(writeRing);
 #endif

@@ -13,7 +13,12 @@
 
 #include <algorithm>
 #include <limits>
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "app/catalogue.h"
 #include "matter/common/model/clock_seed.h"
@@ -42,14 +47,21 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
     g_testHandler(type, context, text);
 }
 
-// The process's resident memory, MiB.
+// The process's resident memory, MiB (Windows: its working set).
 double residentMiB()
 {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters {};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    return double(counters.WorkingSetSize) / (1024.0 * 1024.0);
+#else
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+#endif
 }
 
 bool anyTicking(QWidget* window)
