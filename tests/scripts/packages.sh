@@ -35,5 +35,10 @@ expect run libbenchmark-dev no
 expect test libbenchmark-dev no
 expect bench libbenchmark-dev yes
 expect bench qt6-base-dev yes
+# The Windows build: the cross compiler and the host's Qt tools; Wine only
+# when asked to look at the result.
+expect windows g++-mingw-w64-x86-64-posix yes
+expect windows qt6-base-dev yes
+expect windows wine no
 [ "$failed" -eq 0 ] && echo "packages: every script asks for what it needs"
 exit "$failed"
