@@ -35,6 +35,7 @@ struct SceneLine {
     QColor colour = Qt::black;
     int width = 1;
     bool visible = true;
+    bool operator==(const SceneLine&) const = default;
 };
 
 // A retained rectangle, square or circle (circle: ellipse in `rect`), in the surface's scale.
@@ -47,6 +48,7 @@ struct SceneShape {
     QColor fill = Qt::white;
     bool filled = false;
     bool visible = true;
+    bool operator==(const SceneShape&) const = default;
 };
 
 } // namespace soravel

@@ -159,7 +159,6 @@ void Surface::keep(KeptOp d, std::initializer_list<QPointF> points)
         record(std::move(op));
     }
     remember(std::move(d));
-    update();
 }
 
 // --- The operations ------------------------------------------------------------
@@ -187,6 +186,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor& col
         !clipSegment(a, b, QRectF(-kMargin, -kMargin, m_w + 2 * kMargin, m_h + 2 * kMargin)))
         return;
     paintLine(a, b, colour);
+    markDirty(QRectF(a, b).normalized(), strokeMargin());
     keep({.kind = SurfaceOp::Line, .a = a, .b = b, .colour = colour}, {a, b});
 }
 
@@ -200,6 +200,7 @@ void Surface::box(double x1, double y1, double x2, double y2, const QColor& colo
     a = QPointF(std::clamp(a.x(), safe.left(), safe.right()), std::clamp(a.y(), safe.top(), safe.bottom()));
     b = QPointF(std::clamp(b.x(), safe.left(), safe.right()), std::clamp(b.y(), safe.top(), safe.bottom()));
     paintBox(a, b, colour, filled);
+    markDirty(QRectF(a, b).normalized(), strokeMargin());
     keep({.kind = SurfaceOp::Box, .a = a, .b = b, .colour = colour, .fill = colour, .filled = filled}, {a, b});
 }
 
@@ -214,6 +215,7 @@ void Surface::circle(double x, double y, double radius, const QColor& colour)
         c.y() + r < -kMargin || c.y() - r > m_h + kMargin || r > 1e6)
         return;
     paintCircle(c, r, colour, m_fillSolid, m_fillColour);
+    markDirty(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), strokeMargin());
     keep({.kind = SurfaceOp::Circle, .a = c, .radius = r, .colour = colour, .fill = m_fillColour,
           .filled = m_fillSolid},
          {c});
@@ -250,6 +252,19 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
     }
     const size_t kept = m_kept.pointCount() - start;
     paintDots(m_kept.pointData() + start, kept, colour);
+    if (kept > 0) {
+        // One rectangle round the batch; a dot's square reaches a draw width
+        // from its point at most (one pixel more for the snapping).
+        const QPointF* first = m_kept.pointData() + start;
+        double x0 = first->x(), x1 = x0, y0 = first->y(), y1 = y0;
+        for (size_t i = 1; i < kept; ++i) {
+            x0 = std::min(x0, first[i].x());
+            x1 = std::max(x1, first[i].x());
+            y0 = std::min(y0, first[i].y());
+            y1 = std::max(y1, first[i].y());
+        }
+        markDirty(QRectF(QPointF(x0, y0), QPointF(x1, y1)), m_drawWidth + 1.0);
+    }
     if (m_recording && kept > 0) {
         SurfaceOp op;
         op.kind = SurfaceOp::Points;
@@ -261,7 +276,6 @@ void Surface::points(const QPointF* pts, size_t count, const QColor& colour)
         remember({.kind = SurfaceOp::Points, .colour = colour, .first = uint32_t(start), .count = uint32_t(kept)});
     else
         m_kept.dropPointsFrom(start);
-    update();
 }
 
 void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
@@ -284,6 +298,16 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
     }
     const QPointF* logical = m_kept.pointData() + start;
     paintPolyline(logical, pts.size(), colour);
+    {
+        double x0 = logical[0].x(), x1 = x0, y0 = logical[0].y(), y1 = y0;
+        for (size_t i = 1; i < pts.size(); ++i) {
+            x0 = std::min(x0, logical[i].x());
+            x1 = std::max(x1, logical[i].x());
+            y0 = std::min(y0, logical[i].y());
+            y1 = std::max(y1, logical[i].y());
+        }
+        markDirty(QRectF(QPointF(x0, y0), QPointF(x1, y1)), strokeMargin());
+    }
     if (m_recording) {
         for (size_t i = 1; i < pts.size(); ++i) {
             SurfaceOp op;
@@ -299,7 +323,6 @@ void Surface::polyline(const std::vector<QPointF>& pts, const QColor& colour)
         // A line whose points are in the array: a polyline, not a segment.
         remember({.kind = SurfaceOp::Line, .colour = colour, .first = uint32_t(start), .count = uint32_t(pts.size())});
     }
-    update();
 }
 
 void Surface::text(double x, double y, const QString& str, const QColor& colour, const QFont& designFont)
@@ -308,6 +331,12 @@ void Surface::text(double x, double y, const QString& str, const QColor& colour,
     if (refusedAsNaN(a.x() + a.y()))
         return;
     paintText(a, str, colour, designFont);
+    // A caption runs right and down from its point, as far as the surface
+    // reaches at most; one starting above or left of it, anywhere.
+    if (a.x() < 0 || a.y() < 0)
+        update();
+    else
+        markDirty(QRectF(a, QPointF(m_w, m_h)), 4);
     keep({.kind = SurfaceOp::Text, .a = a, .colour = colour, .text = str, .font = designFont}, {a});
 }
 
@@ -323,6 +352,119 @@ SceneShape* Surface::addShape(const SceneShape& shape)
     m_shapes.push_back(std::make_unique<SceneShape>(shape));
     update();
     return m_shapes.back().get();
+}
+
+void Surface::markDirty(const QRectF& r, double margin)
+{
+    // A hidden surface is painted whole when it shows.
+    if (!isVisible())
+        return;
+    const QRectF area = contentArea();
+    const double k = area.width() / m_w; // widget pixels per logical pixel
+    const QRectF shown(area.left() + (r.left() - margin) * k, area.top() + (r.top() - margin) * k,
+                       (r.width() + 2 * margin) * k, (r.height() + 2 * margin) * k);
+    // Limited to the widget first: a rectangle of huge coordinates would not
+    // round to whole pixels.
+    const QRectF bounded = shown & QRectF(rect());
+    if (!bounded.isEmpty())
+        addDirty(bounded.toAlignedRect().adjusted(-1, -1, 1, 1));
+    markSceneChanges(); // an owner may have moved a scene object before drawing
+}
+
+namespace {
+qint64 areaOf(const QRect& r) { return qint64(r.width()) * r.height(); }
+} // namespace
+
+void Surface::addDirty(const QRect& r)
+{
+    if (r.isEmpty())
+        return;
+    // Merged with the pending rectangle it grows least: into it when that
+    // costs no more than its own area (a neighbour, or an erase beside its
+    // draw), or when the list is full.
+    size_t best = m_dirty.size();
+    qint64 bestGrowth = 0;
+    for (size_t i = 0; i < m_dirty.size(); ++i) {
+        const qint64 growth = areaOf(m_dirty[i] | r) - areaOf(m_dirty[i]) - areaOf(r);
+        if (best == m_dirty.size() || growth < bestGrowth) {
+            best = i;
+            bestGrowth = growth;
+        }
+    }
+    if (best < m_dirty.size() && (bestGrowth <= areaOf(r) || m_dirty.size() >= kMaxDirtyRects))
+        m_dirty[best] |= r;
+    else
+        m_dirty.push_back(r);
+    if (!m_dirtyQueued) {
+        m_dirtyQueued = true;
+        QMetaObject::invokeMethod(this, &Surface::flushDirty, Qt::QueuedConnection);
+    }
+}
+
+void Surface::flushDirty()
+{
+    m_dirtyQueued = false;
+    for (const QRect& r : m_dirty)
+        update(r);
+    m_dirty.clear();
+}
+
+QRect Surface::shownRect(const SceneLine& l) const
+{
+    if (!l.visible)
+        return {};
+    const QRectF area = contentArea();
+    const double k = area.width() / m_w;
+    const QRectF logical = QRectF(toLogical(l.p1), toLogical(l.p2)).normalized();
+    const double margin = (l.width / 2.0 + 2) * k + 1; // antialiased edges
+    const QRectF shown(area.topLeft() + logical.topLeft() * k, logical.size() * k);
+    const QRectF bounded = shown.adjusted(-margin, -margin, margin, margin) & area;
+    return bounded.isEmpty() ? QRect() : bounded.toAlignedRect();
+}
+
+QRect Surface::shownRect(const SceneShape& s) const
+{
+    if (!s.visible)
+        return {};
+    const QRectF area = contentArea();
+    const double k = area.width() / m_w;
+    const QRectF logical = QRectF(toLogical(s.rect.topLeft()), toLogical(s.rect.bottomRight())).normalized();
+    const double margin = (s.borderWidth / 2.0 + 2) * k + 1;
+    const QRectF shown(area.topLeft() + logical.topLeft() * k, logical.size() * k);
+    const QRectF bounded = shown.adjusted(-margin, -margin, margin, margin) & area;
+    return bounded.isEmpty() ? QRect() : bounded.toAlignedRect();
+}
+
+void Surface::markSceneChanges()
+{
+    // Scene objects are few (a handful a surface): all are compared each time.
+    // A new object counts as one that was hidden.
+    SceneLine hiddenLine;
+    hiddenLine.visible = false;
+    SceneShape hiddenShape;
+    hiddenShape.visible = false;
+    if (m_markedLines.size() != m_lines.size())
+        m_markedLines.resize(m_lines.size(), {hiddenLine, QRect()});
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        MarkedLine& marked = m_markedLines[i];
+        const QRect where = shownRect(*m_lines[i]);
+        if (marked.line == *m_lines[i] && marked.where == where)
+            continue;
+        addDirty(marked.where); // where the line stood
+        addDirty(where);
+        marked = {*m_lines[i], where};
+    }
+    if (m_markedShapes.size() != m_shapes.size())
+        m_markedShapes.resize(m_shapes.size(), {hiddenShape, QRect()});
+    for (size_t i = 0; i < m_shapes.size(); ++i) {
+        MarkedShape& marked = m_markedShapes[i];
+        const QRect where = shownRect(*m_shapes[i]);
+        if (marked.shape == *m_shapes[i] && marked.where == where)
+            continue;
+        addDirty(marked.where); // where the shape stood
+        addDirty(where);
+        marked = {*m_shapes[i], where};
+    }
 }
 
 SceneLabel* Surface::addLabel(const QString& caption)

@@ -119,7 +119,9 @@ public:
     const std::vector<std::unique_ptr<SceneShape>>& sceneShapes() const { return m_shapes; }
     // The visible label under a point of the scale, if any (`except` aside).
     SceneLabel* labelAt(QPointF pos, const QWidget* except = nullptr) const;
-    void sceneChanged() { update(); }
+    // Repaints what the scene objects changed since they were last marked:
+    // where each one stood and where it stands now.
+    void sceneChanged() { markSceneChanges(); }
 
     // How many operations the surface keeps to draw again after a resize (all
     // since the last cls(), XOR twins cancelled); 0 also once it gave up
@@ -210,6 +212,28 @@ private:
     };
     DotSquare dotSquare() const;
 
+    // Marks the logical-pixel rectangle `r`, widened by `margin` logical
+    // pixels on each side, for the next paint: only what an operation touched
+    // is copied from the backing image to the screen.
+    void markDirty(const QRectF& r, double margin);
+    // Adds a widget rectangle to those the next paint must cover. They are
+    // handed to Qt once per turn of the event loop, merged into a few: Qt's
+    // region of hundreds of small rectangles (a hundred marks moved) costs
+    // more to build than the pixels it saves.
+    void addDirty(const QRect& r);
+    void flushDirty();
+    static constexpr size_t kMaxDirtyRects = 8;
+    // A stroke of the current draw width: half of it beyond its path, and
+    // room for a round cap and the snapping to physical pixels.
+    double strokeMargin() const { return m_drawWidth / 2.0 + 2; }
+    // The widget rectangle a scene object paints in (antialiased edges
+    // included); empty when it is hidden.
+    QRect shownRect(const SceneLine& l) const;
+    QRect shownRect(const SceneShape& s) const;
+    // Marks where each scene object changed since the last call stood and
+    // stands (they are changed in place by their owners).
+    void markSceneChanges();
+
     QPainter& painter(const QColor& pen, bool filled, const QColor& fill);
     void endPainting() const;
     void rebuildImage();
@@ -261,6 +285,19 @@ private:
     mutable std::unique_ptr<QPainter> m_painter; // after m_image: closed before it goes
     std::vector<std::unique_ptr<SceneLine>> m_lines;
     std::vector<std::unique_ptr<SceneShape>> m_shapes;
+    // The scene objects as last marked for painting, and where they showed.
+    struct MarkedLine {
+        SceneLine line;
+        QRect where;
+    };
+    struct MarkedShape {
+        SceneShape shape;
+        QRect where;
+    };
+    std::vector<QRect> m_dirty; // widget pixels, not yet handed to Qt
+    bool m_dirtyQueued = false;
+    std::vector<MarkedLine> m_markedLines;
+    std::vector<MarkedShape> m_markedShapes;
     CircleSprites m_circles;
 };
 

@@ -3,6 +3,7 @@
 // the scene objects over it.
 #include "shell/drawing/surface.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -260,9 +261,17 @@ void Surface::paintDots(const QPointF* logical, size_t count, const QColor& colo
     }
 }
 
-void Surface::paintEvent(QPaintEvent*)
+void Surface::paintEvent(QPaintEvent* e)
 {
     endPainting();
+    // A scene object changed with nothing drawn or marked after it: its old
+    // and new places are painted next (this paint shows the new one where it
+    // reaches).
+    markSceneChanges();
+    // Only the region marked since the last paint is painted (the painter is
+    // clipped to it): a tick that moved a disc copies the disc's surroundings
+    // from the backing image, not the whole image.
+    const QRegion& region = e->region();
     QPainter p(this);
     const QRectF content = contentArea();
     const double edge = m_border ? content.left() : 0.0;
@@ -297,7 +306,7 @@ void Surface::paintEvent(QPaintEvent*)
     p.scale(content.width() / m_w, content.height() / m_h);
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const auto& s : m_shapes) {
-        if (!s->visible)
+        if (!s->visible || !region.intersects(shownRect(*s)))
             continue;
         QPen pen(s->border, s->borderWidth);
         p.setPen(s->borderWidth > 0 ? pen : QPen(Qt::NoPen));
@@ -309,7 +318,7 @@ void Surface::paintEvent(QPaintEvent*)
             p.drawRect(r.normalized());
     }
     for (const auto& l : m_lines) {
-        if (!l->visible)
+        if (!l->visible || !region.intersects(shownRect(*l)))
             continue;
         p.setPen(QPen(l->colour, l->width));
         p.drawLine(toLogical(l->p1), toLogical(l->p2));
