@@ -173,7 +173,18 @@ void Surface::cls()
         op.colour = m_background;
         record(std::move(op));
     }
-    update();
+    // Over the same background, a clear changes only what was drawn since the
+    // last one (a curve cleared and drawn again at every tick repaints where
+    // it stood and where it stands, not the whole screen); anything else the
+    // surface cannot vouch for repaints it whole.
+    const Clearing now{m_background.rgb(), m_pictureSerial, m_image.size()};
+    if (m_drawnSinceClsKnown && isVisible() && now == m_lastClear)
+        addDirty(m_drawnSinceCls);
+    else
+        update();
+    m_lastClear = now;
+    m_drawnSinceCls = QRect();
+    m_drawnSinceClsKnown = isVisible();
 }
 
 void Surface::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, m_fore); }
@@ -333,9 +344,10 @@ void Surface::text(double x, double y, const QString& str, const QColor& colour,
     paintText(a, str, colour, designFont);
     // A caption runs right and down from its point, as far as the surface
     // reaches at most; one starting above or left of it, anywhere.
-    if (a.x() < 0 || a.y() < 0)
+    if (a.x() < 0 || a.y() < 0) {
         update();
-    else
+        m_drawnSinceClsKnown = false;
+    } else
         markDirty(QRectF(a, QPointF(m_w, m_h)), 4);
     keep({.kind = SurfaceOp::Text, .a = a, .colour = colour, .text = str, .font = designFont}, {a});
 }
@@ -357,8 +369,10 @@ SceneShape* Surface::addShape(const SceneShape& shape)
 void Surface::markDirty(const QRectF& r, double margin)
 {
     // A hidden surface is painted whole when it shows.
-    if (!isVisible())
+    if (!isVisible()) {
+        m_drawnSinceClsKnown = false;
         return;
+    }
     const QRectF area = contentArea();
     const double k = area.width() / m_w; // widget pixels per logical pixel
     const QRectF shown(area.left() + (r.left() - margin) * k, area.top() + (r.top() - margin) * k,
@@ -366,8 +380,11 @@ void Surface::markDirty(const QRectF& r, double margin)
     // Limited to the widget first: a rectangle of huge coordinates would not
     // round to whole pixels.
     const QRectF bounded = shown & QRectF(rect());
-    if (!bounded.isEmpty())
-        addDirty(bounded.toAlignedRect().adjusted(-1, -1, 1, 1));
+    if (!bounded.isEmpty()) {
+        const QRect dirty = bounded.toAlignedRect().adjusted(-1, -1, 1, 1);
+        addDirty(dirty);
+        m_drawnSinceCls |= dirty;
+    }
     markSceneChanges(); // an owner may have moved a scene object before drawing
 }
 
@@ -494,6 +511,9 @@ void Surface::requestPaint()
 
 void Surface::resizeEvent(QResizeEvent*)
 {
+    // Drawn again at another resolution, perhaps elsewhere in the widget
+    // (the image size alone would not tell a shift).
+    m_drawnSinceClsKnown = false;
     rebuildImage();
     for (auto* label : findChildren<SceneLabel*>(Qt::FindDirectChildrenOnly))
         label->relayout();

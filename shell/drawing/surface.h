@@ -295,6 +295,16 @@ private:
         QRect where;
     };
     std::vector<QRect> m_dirty; // widget pixels, not yet handed to Qt
+    // What the operations since the last cls() touched (widget pixels), and
+    // whether that is all they touched (nothing drawn while hidden, no resize).
+    QRect m_drawnSinceCls;
+    bool m_drawnSinceClsKnown = false;
+    struct Clearing {
+        QRgb background = 0;
+        quint64 picture = 0;
+        QSize image;
+        bool operator==(const Clearing&) const = default;
+    } m_lastClear;
     bool m_dirtyQueued = false;
     std::vector<MarkedLine> m_markedLines;
     std::vector<MarkedShape> m_markedShapes;

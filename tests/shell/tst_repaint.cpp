@@ -90,6 +90,10 @@ enum class Change {
     SceneLineMovedThenDot,
     SceneShapeHidden,
     LabelMoved,
+    ClearedAndDrawnAgain,
+    ClearedOverAnotherBackground,
+    DrawnHiddenThenCleared,
+    DrawnResizedThenCleared,
 };
 
 struct Drawn {
@@ -145,6 +149,17 @@ Drawn drawFirst(Surface& s, Change c)
     case Change::LabelMoved:
         d.label = s.addLabel(QStringLiteral("Étiquette"));
         d.label->moveTo(QPointF(20, 20));
+        break;
+    case Change::ClearedAndDrawnAgain:
+    case Change::ClearedOverAnotherBackground:
+    case Change::DrawnResizedThenCleared:
+        s.setDrawWidth(2);
+        s.polyline({{10, 80}, {40, 20}, {70, 80}}, kBlue);
+        break;
+    case Change::DrawnHiddenThenCleared:
+        s.hide();
+        s.line(20, 20, 180, 80, kRed);
+        s.show();
         break;
     }
     return d;
@@ -207,6 +222,23 @@ void change(Surface& s, Change c, const Drawn& d)
     case Change::LabelMoved:
         d.label->moveTo(QPointF(120, 60));
         break;
+    case Change::ClearedAndDrawnAgain: // a curve drawn afresh at each tick
+        s.cls();
+        s.polyline({{110, 80}, {140, 20}, {170, 80}}, kBlue);
+        break;
+    case Change::ClearedOverAnotherBackground:
+        s.setBackgroundColor(kBlue);
+        s.cls();
+        break;
+    case Change::DrawnHiddenThenCleared:
+        s.cls();
+        s.pset(150, 20, kBlue);
+        break;
+    case Change::DrawnResizedThenCleared: // the curve drawn again larger, then cleared
+        s.window()->resize(s.window()->size() * 1.3);
+        settle();
+        s.cls();
+        break;
     }
 }
 
@@ -233,6 +265,10 @@ private slots:
             {"scene line moved, a dot drawn", Change::SceneLineMovedThenDot},
             {"scene shape hidden", Change::SceneShapeHidden},
             {"label moved", Change::LabelMoved},
+            {"cleared, drawn again elsewhere", Change::ClearedAndDrawnAgain},
+            {"cleared over another background", Change::ClearedOverAnotherBackground},
+            {"drawn hidden, then cleared", Change::DrawnHiddenThenCleared},
+            {"drawn, resized, then cleared", Change::DrawnResizedThenCleared},
         };
         for (double scale : {1.0, 2.5})
             for (const auto& [name, c] : changes)
@@ -273,7 +309,15 @@ private slots:
         settle();
         QVERIFY2(painted.area > 0, "the dot was never painted");
         QVERIFY2(painted.area < 0.01 * whole, qPrintable(QString::number(painted.area / whole)));
+        // Cleared over the same background: only where the dot stood.
+        const double dot = painted.area;
         painted.area = 0;
+        s.cls();
+        settle();
+        QCOMPARE(painted.area, dot);
+        // Over another background: all of it.
+        painted.area = 0;
+        s.setBackgroundColor(kBlue);
         s.cls();
         settle();
         QCOMPARE(painted.area, whole);
