@@ -9,7 +9,7 @@
 
 #include "gravitation/free_fall/free_fall_window.h"
 #include "shell/forms/controls.h"
-#include "shell/windows/lesson_settings.h"
+#include "shell/lessons/lesson_settings.h"
 
 namespace soravel {
 

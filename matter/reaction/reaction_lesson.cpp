@@ -15,7 +15,7 @@
 
 #include "matter/reaction/reaction_window.h"
 #include "shell/forms/controls.h"
-#include "shell/windows/lesson_settings.h"
+#include "shell/lessons/lesson_settings.h"
 
 namespace soravel {
 

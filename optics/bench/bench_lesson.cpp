@@ -14,7 +14,7 @@
 #include "optics/bench/bench_view.h"
 #include "optics/bench/bench_window.h"
 #include "shell/drawing/surface.h"
-#include "shell/windows/lesson_settings.h"
+#include "shell/lessons/lesson_settings.h"
 
 namespace soravel {
 

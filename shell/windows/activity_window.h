@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <functional>
 
-#include "shell/windows/lesson_file.h"
+#include "shell/lessons/lesson_opening.h"
 #include "shell/windows/suite_window.h"
 
 namespace soravel {
@@ -91,18 +91,14 @@ protected:
     virtual SuiteWindow* makeLessonWindow(const QString& name) { (void)name; return nullptr; }
 
 private:
+    friend class ActivityLessonTarget; // the steps above, as the lesson code sees them
+    QMenu* addLessonMenuIn(SuiteWindow* window);
+
     ActivityInfo m_info;
     QAction* m_quit = nullptr;
     QMenu* m_quitMenu = nullptr;
     QMenu* m_lessonMenu = nullptr;
     LessonOpener m_lessonOpener;
 };
-
-// The file kind of lessons in the suite's file dialogs.
-extern const QString kLessonFilter;
-// Reads a lesson file: refused unread when larger than a lesson can be.
-LessonReading readLessonFile(const QString& path);
-// "Impossible d'ouvrir la leçon « name » : why" and that nothing changed.
-QString lessonRefusal(const QString& path, const QString& why);
 
 } // namespace soravel

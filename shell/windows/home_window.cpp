@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSettings>
 #include <QSvgRenderer>
 #include <QPainter>
 
@@ -13,6 +12,7 @@
 #include "shell/forms/fonts.h"
 #include "shell/forms/pointers.h"
 #include "shell/windows/about_window.h"
+#include "shell/lessons/recent_lessons.h"
 #include "shell/windows/activity_window.h"
 #include "shell/windows/catalogue_label.h"
 
@@ -20,11 +20,6 @@ namespace soravel {
 
 namespace {
 const QSizeF kHomeDesign(15240, 10530);
-constexpr int kRecentLessons = 5;
-const QString kRecentKey = QStringLiteral("lecons/recentes");
-
-// The user's settings of the suite (the recent lessons).
-QSettings userSettings() { return QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")); }
 
 } // namespace
 
@@ -187,27 +182,18 @@ void HomeWindow::chooseLesson()
         openLesson(path, this);
 }
 
-QStringList HomeWindow::recentLessons() const { return userSettings().value(kRecentKey).toStringList(); }
+QStringList HomeWindow::recentLessons() const { return soravel::recentLessons(); }
 
 void HomeWindow::rememberLesson(const QString& path)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList recent = recentLessons();
-    recent.removeAll(absolute);
-    recent.prepend(absolute);
-    while (recent.size() > kRecentLessons)
-        recent.removeLast();
-    userSettings().setValue(kRecentKey, recent);
+    soravel::rememberLesson(path);
     showRecentLessons();
 }
 
 void HomeWindow::forgetLesson(const QString& path)
 {
-    QStringList recent = recentLessons();
-    if (recent.removeAll(QFileInfo(path).absoluteFilePath()) > 0) {
-        userSettings().setValue(kRecentKey, recent);
+    if (soravel::forgetLesson(path))
         showRecentLessons();
-    }
 }
 
 void HomeWindow::showRecentLessons()

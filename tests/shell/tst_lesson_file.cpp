@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "shell/windows/lesson_file.h"
+#include "shell/lessons/lesson_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -34,7 +34,7 @@
 #include "shell/forms/keyboard.h"
 #include "shell/forms/timer.h"
 #include "shell/windows/activity_window.h"
-#include "shell/windows/lesson_settings.h"
+#include "shell/lessons/lesson_settings.h"
 
 using namespace soravel;
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/catalogue.h"
-#include "shell/windows/lesson_file.h"
+#include "shell/lessons/lesson_file.h"
 
 namespace soravel::test {
 

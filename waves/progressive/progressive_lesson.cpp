@@ -9,7 +9,7 @@
 #include <QScrollBar>
 
 #include "shell/drawing/scene_label.h"
-#include "shell/windows/lesson_settings.h"
+#include "shell/lessons/lesson_settings.h"
 #include "waves/progressive/progressive_window.h"
 #include "waves/progressive/string_options_dialog.h"
 #include "waves/progressive/string_view.h"

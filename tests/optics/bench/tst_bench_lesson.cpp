@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "optics/bench/bench_window.h"
-#include "shell/windows/lesson_file.h"
+#include "shell/lessons/lesson_file.h"
 #include "tests/support/lesson.h"
 #include "tests/support/window_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/windows/lesson_file.h"
+#include "shell/lessons/lesson_file.h"
 
 #include <QLocale>
 #include <QSet>

@@ -1,16 +1,16 @@
-#include "shell/windows/lesson_settings.h"
+#include "shell/lessons/lesson_settings.h"
 
 #include <QAbstractSlider>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QValidator>
 
 #include "shell/forms/controls.h"
-#include "shell/windows/suite_window.h"
 
 namespace soravel {
 
@@ -42,14 +42,15 @@ bool settableWidget(const QWidget* w)
 }
 
 // The window's own settable controls (not those of the windows it opened).
-std::vector<Settable> settables(const SuiteWindow* window)
+std::vector<Settable> settables(const QWidget* window)
 {
     std::vector<Settable> out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() == window && keptName(w) && settableWidget(w))
             out.push_back({w->objectName(), w, nullptr});
     }
-    if (QMenuBar* bar = window->menuBar()) {
+    const auto* main = qobject_cast<const QMainWindow*>(window);
+    if (QMenuBar* bar = main ? main->menuBar() : nullptr) {
         for (QAction* a : bar->findChildren<QAction*>()) {
             if (a->isCheckable() && keptName(a))
                 out.push_back({a->objectName(), nullptr, a});
@@ -118,11 +119,11 @@ QString checkValue(const Settable& s, const QString& value)
 }
 
 // Whether a user could set the control now.
-bool reachable(const Settable& s, const SuiteWindow* window)
+bool reachable(const Settable& s, const QWidget* window)
 {
     if (s.entry)
         return s.entry->isEnabled() && s.entry->isVisible();
-    return s.widget->isEnabled() && s.widget->isVisibleTo(const_cast<SuiteWindow*>(window));
+    return s.widget->isEnabled() && s.widget->isVisibleTo(window);
 }
 
 void apply(const Settable& s, const QString& value)
@@ -165,7 +166,7 @@ void apply(const Settable& s, const QString& value)
 
 } // namespace
 
-std::vector<LessonEntry> captureControls(const SuiteWindow* window)
+std::vector<LessonEntry> captureControls(const QWidget* window)
 {
     std::vector<LessonEntry> out;
     for (const Settable& s : settables(window))
@@ -174,7 +175,7 @@ std::vector<LessonEntry> captureControls(const SuiteWindow* window)
     return out;
 }
 
-QString checkControls(const SuiteWindow* window, const std::vector<LessonEntry>& entries)
+QString checkControls(const QWidget* window, const std::vector<LessonEntry>& entries)
 {
     const std::vector<Settable> all = settables(window);
     for (const LessonEntry& e : entries) {
@@ -189,7 +190,7 @@ QString checkControls(const SuiteWindow* window, const std::vector<LessonEntry>&
     return {};
 }
 
-void applyControls(SuiteWindow* window, const std::vector<LessonEntry>& entries)
+void applyControls(QWidget* window, const std::vector<LessonEntry>& entries)
 {
     const std::vector<Settable> all = settables(window);
     for (const LessonEntry& e : entries) {

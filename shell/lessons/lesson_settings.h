@@ -9,22 +9,21 @@
 
 #include <vector>
 
-#include "shell/windows/lesson_file.h"
+#include "shell/lessons/lesson_file.h"
 
 class QAction;
 class QWidget;
 
 namespace soravel {
 
-class SuiteWindow;
-
+// `window` is a top-level window (a QMainWindow's menu bar is read too).
 // The window's settable controls and their values, in creation order.
-std::vector<LessonEntry> captureControls(const SuiteWindow* window);
+std::vector<LessonEntry> captureControls(const QWidget* window);
 // Why the entries do not suit the window (an unknown name, a value of the
 // wrong kind or out of the control's range); empty when they all do.
-QString checkControls(const SuiteWindow* window, const std::vector<LessonEntry>& entries);
+QString checkControls(const QWidget* window, const std::vector<LessonEntry>& entries);
 // Sets each control in turn (checked beforehand with checkControls).
-void applyControls(SuiteWindow* window, const std::vector<LessonEntry>& entries);
+void applyControls(QWidget* window, const std::vector<LessonEntry>& entries);
 
 // Marks a control whose value the window derives (a read-out kept editable,
 // a box the window ticks itself): lessons neither keep nor set it.
