@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTreeView>
 
+#include "shell/dialogs/lesson_preparation_dialog.h"
+
 namespace soravel {
 
 namespace {
@@ -294,6 +296,25 @@ std::optional<QString> ScriptedDialogs::inputWithDefault(QWidget*, const QString
     if (typed.isNull())
         return std::nullopt;
     return typed;
+}
+
+bool QtDialogs::prepareLesson(QWidget* parent, LessonPreparation& preparation)
+{
+    LessonPreparationDialog dialog(preparation, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    preparation = dialog.preparation();
+    return true;
+}
+
+bool ScriptedDialogs::prepareLesson(QWidget*, LessonPreparation& preparation)
+{
+    prepared.push_back(preparation);
+    if (preparations.empty())
+        return true;
+    const auto answer = std::move(preparations.front());
+    preparations.pop_front();
+    return answer(preparation);
 }
 
 } // namespace soravel

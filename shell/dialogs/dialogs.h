@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,21 @@ namespace soravel {
 
 enum class Buttons { Ok, OkCancel, YesNoCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
+
+// What a teacher decides while saving a lesson: the pupils' instructions and
+// what each settable control is for them.
+struct LessonPreparation {
+    enum class Mark { Free, Fixed, Hidden };
+    struct Control {
+        QString window;  // the window's object name
+        QString name;    // the control's object name
+        QString label;   // what the teacher reads of it
+        Mark mark = Mark::Free;
+    };
+    std::vector<Control> controls;
+    QString instructions;
+    int maxInstructions = 0; // characters
+};
 
 class Dialogs {
 public:
@@ -54,6 +70,16 @@ public:
         (void)chosen;
         return savePath(parent, filter);
     }
+    // The dialog shown before a lesson's file is chosen: the instructions
+    // typed and each control marked in `preparation`, which holds what
+    // there is now. Returns false when cancelled (nothing is saved). None
+    // by default: the lesson is saved as it stands.
+    virtual bool prepareLesson(QWidget* parent, LessonPreparation& preparation)
+    {
+        (void)parent;
+        (void)preparation;
+        return true;
+    }
 };
 
 // The dialogs in use (the Qt ones unless a test installed others).
@@ -71,6 +97,7 @@ public:
     std::optional<QString> inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial) override;
     QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen) override;
     QString savePathNamed(QWidget* parent, const QString& filter, const QString& name) override;
+    bool prepareLesson(QWidget* parent, LessonPreparation& preparation) override;
 
     // Where a file dialog opens: the folder of the last file chosen through
     // one (kept in the user's settings), else the user's documents folder,
@@ -113,6 +140,12 @@ public:
     // or an index past the entries, answers as a dialog that cannot tell.
     std::deque<int> fileKinds;
     std::vector<Question> asked;
+    // The lesson dialog: what each one offered, and how each is answered (a
+    // change of what it offers, then true for OK). An empty queue answers OK
+    // with nothing changed, as Enter on the dialog does, so that a lesson
+    // saved by a script that never marks anything is saved as it stands.
+    std::vector<LessonPreparation> prepared;
+    std::deque<std::function<bool(LessonPreparation&)>> preparations;
 
     Answer message(QWidget* parent, const QString& text, Buttons buttons, const QString& title) override;
     QString input(QWidget* parent, const QString& prompt) override;
@@ -121,6 +154,7 @@ public:
     QString savePathAndFilter(QWidget* parent, const QString& filter, QString* chosen) override;
     QString savePathNamed(QWidget* parent, const QString& filter, const QString& name) override;
     std::optional<QString> inputWithDefault(QWidget* parent, const QString& prompt, const QString& initial) override;
+    bool prepareLesson(QWidget* parent, LessonPreparation& preparation) override;
 
 private:
     QString nextText();

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -236,7 +238,8 @@ public:
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override
     {
-        if (action != showMenuAction() && action != pressAction())
+        // A disabled list opens no popup a client could choose in.
+        if ((action != showMenuAction() && action != pressAction()) || !list()->isEnabled())
             return;
         if (list()->view()->isVisible())
             list()->hidePopup();
@@ -247,6 +250,40 @@ public:
 
 private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A scroll bar or slider whose value a client can set only when a user
+// could (Qt's own sets the value of a disabled one).
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(QAbstractSlider* slider)
+        : QAccessibleWidget(slider, qobject_cast<QScrollBar*>(slider) ? QAccessible::ScrollBar : QAccessible::Slider)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? QString::number(slider()->value()) : QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (slider()->isEnabled())
+            slider()->setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
 };
 
 // What a label shows, as plain text: rich text without its tags, a caption
@@ -341,6 +378,8 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object)
         return new ListAccessible(list);
     if (auto* label = qobject_cast<QLabel*>(object))
         return new LabelAccessible(label);
+    if (auto* slider = qobject_cast<QAbstractSlider*>(object))
+        return new SliderAccessible(slider);
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The suite's accessible text boxes, lists and labels. A text box that
+// The suite's accessible text boxes, lists, scroll bars, sliders and labels.
+// A scroll bar or slider takes a value from a client only when enabled, as
+// it takes one from a user; a disabled list opens no popup. A text box that
 // cannot be typed into is read-only for every client: Qt's own accessible
 // text box writes any text a client sends, whatever the box's state, and
 // reports itself editable; the suite's refuses writing to a box that is

@@ -14,6 +14,9 @@ const QString kHeader = QStringLiteral("[Soravel]");
 const QString kFormat = QStringLiteral("réglages");
 const QString kWindowSection = QStringLiteral("[fenêtre ");
 const QString kStateSection = QStringLiteral("[état]");
+const QString kInstructionsSection = QStringLiteral("[consigne]");
+const QString kInstructionsName = QStringLiteral("texte");
+const QString kMarksSection = QStringLiteral("[marques ");
 const QString kEnd = QStringLiteral("[fin]");
 
 const QString kNotALesson = QStringLiteral("Ce fichier n'est pas une leçon de Soravel.");
@@ -33,6 +36,57 @@ void writeEntries(QString& out, const std::vector<LessonEntry>& entries)
         out += oneLine(e.name) + QStringLiteral(" = ") + oneLine(e.value) + QLatin1Char('\n');
 }
 
+// The instructions on one line: a line break is "\n", a backslash "\\".
+QString escapedText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\r')) {
+            out += QStringLiteral("\\n");
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i; // CR LF is one break
+        } else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A backslash before anything but "n" or a backslash stands for itself.
+QString unescapedText(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size() && text[i + 1] == QLatin1Char('n')) {
+            out += QLatin1Char('\n');
+            ++i;
+        } else if (c == QLatin1Char('\\') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool holdsMarks(const Lesson& lesson)
+{
+    if (!lesson.instructions.isEmpty())
+        return true;
+    for (const LessonWindow& w : lesson.windows)
+        if (!w.marks.empty())
+            return true;
+    return false;
+}
+
 QString lineError(int line, const QString& why) { return QStringLiteral("Ligne %1 : %2").arg(line).arg(why); }
 
 } // namespace
@@ -43,11 +97,23 @@ QByteArray writeLesson(const Lesson& lesson)
     out += QStringLiteral("# Leçon préparée avec Soravel : les réglages d'une activité.\n");
     out += kHeader + QLatin1Char('\n');
     out += QStringLiteral("format = ") + kFormat + QLatin1Char('\n');
-    out += QStringLiteral("version = %1\n").arg(lesson.version);
+    const int version = holdsMarks(lesson) ? std::max(lesson.version, kLessonMarksVersion) : lesson.version;
+    out += QStringLiteral("version = %1\n").arg(version);
     out += QStringLiteral("activité = ") + oneLine(lesson.activity) + QLatin1Char('\n');
+    if (!lesson.instructions.isEmpty()) {
+        out += QLatin1Char('\n') + kInstructionsSection + QLatin1Char('\n');
+        out += QStringLiteral("# Ce que les élèves lisent en ouvrant la leçon (\\n : à la ligne).\n");
+        out += kInstructionsName + QStringLiteral(" = ") + escapedText(lesson.instructions) + QLatin1Char('\n');
+    }
     for (const LessonWindow& w : lesson.windows) {
         out += QLatin1Char('\n') + kWindowSection + oneLine(w.window) + QStringLiteral("]\n");
         writeEntries(out, w.controls);
+        if (!w.marks.empty()) {
+            out += QLatin1Char('\n') + kMarksSection + oneLine(w.window) + QStringLiteral("]\n");
+            out += QStringLiteral("# fixé : montré, les élèves ne peuvent pas le changer ; caché : pas montré.\n");
+            for (const LessonControlMark& m : w.marks)
+                out += oneLine(m.control) + QStringLiteral(" = ") + lessonMarkWord(m.mark) + QLatin1Char('\n');
+        }
     }
     if (!lesson.state.empty()) {
         out += QLatin1Char('\n') + kStateSection + QLatin1Char('\n');
@@ -92,8 +158,11 @@ LessonReading readLesson(const QByteArray& bytes)
     const QStringList lines = text.split(QLatin1Char('\n'));
     Lesson lesson;
     lesson.version = 0;
-    enum class Where { Start, Header, Window, State, End } where = Where::Start;
+    enum class Where { Start, Header, Window, State, Instructions, Marks, End } where = Where::Start;
     QSet<QString> windowsSeen;
+    QSet<QString> marksSeen; // the windows whose marks were given
+    LessonWindow* marked = nullptr; // the window of the marks being read
+    bool instructionsSeen = false;
     QSet<QString> namesSeen; // in the current section
     bool formatSeen = false;
     bool stateSeen = false;
@@ -143,6 +212,33 @@ LessonReading readLesson(const QByteArray& bytes)
                 }
                 stateSeen = true;
                 where = Where::State;
+            } else if (lesson.version >= kLessonMarksVersion && line == kInstructionsSection) {
+                if (instructionsSeen || !lesson.windows.empty() || stateSeen) {
+                    r.error = lineError(number, instructionsSeen
+                                                    ? QStringLiteral("la section « [consigne] » est donnée deux fois.")
+                                                    : QStringLiteral("la consigne vient après l'en-tête, avant les réglages."));
+                    return r;
+                }
+                instructionsSeen = true;
+                where = Where::Instructions;
+            } else if (lesson.version >= kLessonMarksVersion && line.startsWith(kMarksSection) &&
+                       line.endsWith(QLatin1Char(']'))) {
+                const QString name = line.mid(kMarksSection.size(), line.size() - kMarksSection.size() - 1).trimmed();
+                marked = nullptr;
+                for (LessonWindow& w : lesson.windows)
+                    if (w.window == name)
+                        marked = &w;
+                if (!marked || marksSeen.contains(name) || stateSeen) {
+                    r.error = lineError(number, marksSeen.contains(name)
+                                                    ? QStringLiteral("les marques de la fenêtre « %1 » sont données deux fois.")
+                                                          .arg(lessonQuote(name))
+                                                    : QStringLiteral("les marques de la fenêtre « %1 » viennent après "
+                                                                     "ses réglages « [fenêtre %1] » et avant l'état.")
+                                                          .arg(lessonQuote(name)));
+                    return r;
+                }
+                marksSeen.insert(name);
+                where = Where::Marks;
             } else if (line.startsWith(kWindowSection) && line.endsWith(QLatin1Char(']'))) {
                 const QString name = line.mid(kWindowSection.size(), line.size() - kWindowSection.size() - 1).trimmed();
                 if (name.isEmpty() || windowsSeen.contains(name)) {
@@ -152,7 +248,7 @@ LessonReading readLesson(const QByteArray& bytes)
                     return r;
                 }
                 windowsSeen.insert(name);
-                lesson.windows.push_back({name, {}});
+                lesson.windows.push_back({name, {}, {}});
                 where = Where::Window;
             } else {
                 r.error = lineError(number, QStringLiteral("la section « %1 » est inconnue.").arg(line));
@@ -216,6 +312,32 @@ LessonReading readLesson(const QByteArray& bytes)
         case Where::State:
             lesson.state.push_back({name, value});
             break;
+        case Where::Instructions: {
+            if (name != kInstructionsName) {
+                r.error = lineError(number, QStringLiteral("« %1 » est inconnu dans la consigne (il faut « texte = … »).")
+                                                .arg(lessonQuote(name)));
+                return r;
+            }
+            // A text read as written, the blanks that end a line included.
+            const QString text = unescapedText(value);
+            if (text.size() > kLessonInstructionsMax) {
+                r.error = lineError(number, QStringLiteral("la consigne est trop longue (%1 caractères au plus).")
+                                                .arg(kLessonInstructionsMax));
+                return r;
+            }
+            lesson.instructions = text;
+            break;
+        }
+        case Where::Marks: {
+            const QString word = value.trimmed();
+            if (word != lessonMarkWord(LessonMark::Fixed) && word != lessonMarkWord(LessonMark::Hidden)) {
+                r.error = lineError(number, QStringLiteral("la marque « %1 » de « %2 » n'est ni « fixé » ni « caché ».")
+                                                .arg(lessonQuote(value), lessonQuote(name)));
+                return r;
+            }
+            marked->marks.push_back({name, word == lessonMarkWord(LessonMark::Fixed) ? LessonMark::Fixed : LessonMark::Hidden});
+            break;
+        }
         case Where::Start:
         case Where::End:
             break;
@@ -234,6 +356,11 @@ LessonReading readLesson(const QByteArray& bytes)
 }
 
 QString lessonQuote(const QString& text) { return text.left(60); }
+
+QString lessonMarkWord(LessonMark mark)
+{
+    return mark == LessonMark::Fixed ? QStringLiteral("fixé") : QStringLiteral("caché");
+}
 
 QString lessonFlag(bool on) { return on ? QStringLiteral("oui") : QStringLiteral("non"); }
 

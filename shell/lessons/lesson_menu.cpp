@@ -20,6 +20,13 @@ QMenu* addLessonMenu(QMainWindow* window, QObject* context, const LessonMenuActi
     open->setObjectName(QStringLiteral("ouvrirreglages"));
     open->setShortcut(QKeySequence::Open);
     QObject::connect(open, &QAction::triggered, context, actions.open);
+    menu->addSeparator();
+    QAction* instructions = menu->addAction(QStringLiteral("Consigne…"));
+    instructions->setObjectName(QStringLiteral("consigne"));
+    QObject::connect(instructions, &QAction::triggered, context, actions.instructions);
+    QAction* restart = menu->addAction(QStringLiteral("Revenir au début de la leçon"));
+    restart->setObjectName(QStringLiteral("reveniraudebut"));
+    QObject::connect(restart, &QAction::triggered, context, actions.restart);
     return menu;
 }
 

@@ -13,6 +13,8 @@ namespace soravel {
 struct LessonMenuActions {
     std::function<void()> save; // "Enregistrer les réglages…" (Ctrl+S)
     std::function<void()> open; // "Ouvrir des réglages…" (Ctrl+O)
+    std::function<void()> instructions; // "Consigne…" (the lesson's own)
+    std::function<void()> restart; // "Revenir au début de la leçon"
 };
 
 // "Réglages" at the end of `window`'s menu bar; the entries act while

@@ -84,11 +84,53 @@ Lesson captureLesson(const LessonTarget& target)
     Lesson out;
     const QWidget* main = target.mainWindow();
     out.activity = main->objectName();
-    out.windows.push_back({main->objectName(), captureControls(main)});
+    out.windows.push_back({main->objectName(), captureControls(main), marksOf(main)});
     for (const QWidget* w : target.secondaryWindows())
-        out.windows.push_back({w->objectName(), captureControls(w)});
+        out.windows.push_back({w->objectName(), captureControls(w), marksOf(w)});
     out.state = target.state();
     return out;
+}
+
+LessonPreparation preparationOf(const Lesson& lesson, const LessonTarget& target)
+{
+    std::vector<const QWidget*> windows{target.mainWindow()};
+    for (const QWidget* w : target.secondaryWindows())
+        windows.push_back(w);
+    LessonPreparation out;
+    out.instructions = lesson.instructions;
+    out.maxInstructions = kLessonInstructionsMax;
+    for (const LessonWindow& lw : lesson.windows) {
+        const auto found = std::find_if(windows.begin(), windows.end(),
+                                        [&](const QWidget* w) { return w->objectName() == lw.window; });
+        const QWidget* window = found != windows.end() ? *found : nullptr;
+        for (const LessonEntry& e : lw.controls) {
+            LessonPreparation::Control c{lw.window, e.name, e.name, LessonPreparation::Mark::Free};
+            if (window)
+                c.label = lessonControlLabel(window, e.name);
+            // A secondary window's control is named with its window's title.
+            if (lw.window != target.mainWindow()->objectName())
+                c.label = (window ? window->windowTitle().simplified() : lw.window) + QStringLiteral(" : ") + c.label;
+            for (const LessonControlMark& m : lw.marks)
+                if (m.control == e.name)
+                    c.mark = m.mark == LessonMark::Fixed ? LessonPreparation::Mark::Fixed : LessonPreparation::Mark::Hidden;
+            out.controls.push_back(c);
+        }
+    }
+    return out;
+}
+
+Lesson preparedLesson(Lesson lesson, const LessonPreparation& preparation)
+{
+    lesson.instructions = preparation.instructions.left(kLessonInstructionsMax);
+    for (LessonWindow& w : lesson.windows) {
+        w.marks.clear();
+        for (const LessonPreparation::Control& c : preparation.controls) {
+            if (c.window != w.window || c.mark == LessonPreparation::Mark::Free)
+                continue;
+            w.marks.push_back({c.name, c.mark == LessonPreparation::Mark::Fixed ? LessonMark::Fixed : LessonMark::Hidden});
+        }
+    }
+    return lesson;
 }
 
 QString applyWholeLesson(const Lesson& lesson, LessonTarget& target)
@@ -102,7 +144,9 @@ QString applyWholeLesson(const Lesson& lesson, LessonTarget& target)
         QWidget* window = w.window == main->objectName() ? main : target.makeSecondaryWindow(w.window);
         if (!window)
             return QStringLiteral("La fenêtre « %1 » n'existe pas dans cette activité.").arg(lessonQuote(w.window));
-        const QString why = checkControls(window, w.controls);
+        QString why = checkControls(window, w.controls);
+        if (why.isEmpty())
+            why = checkMarks(window, w.marks);
         if (!why.isEmpty())
             return why;
         targets.push_back(window);
@@ -122,6 +166,10 @@ QString applyWholeLesson(const Lesson& lesson, LessonTarget& target)
     for (size_t i = 0; i < targets.size(); ++i)
         applyControls(targets[i], lesson.windows[i].controls);
     target.applyState(lesson.state);
+    // Marked once every value is set: a fixed control is set as the others
+    // are, through the paths a user's actions take, then locked.
+    for (size_t i = 0; i < targets.size(); ++i)
+        applyMarks(targets[i], lesson.windows[i].marks);
     installDialogs(&previous);
 
     std::vector<QWidget*> shown = target.secondaryWindows(); // those made while applying the state too

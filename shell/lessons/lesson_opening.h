@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "shell/dialogs/dialogs.h"
 #include "shell/lessons/lesson_file.h"
 
 class QWidget;
@@ -33,6 +34,12 @@ public:
 // What a saved lesson holds: the controls of the main window and of the
 // secondary windows that exist, then the activity's own state.
 Lesson captureLesson(const LessonTarget& target);
+
+// What the lesson dialog offers the teacher: the lesson's instructions and
+// each control it keeps, marked as the lesson marks it.
+LessonPreparation preparationOf(const Lesson& lesson, const LessonTarget& target);
+// The lesson with the instructions and marks the teacher chose.
+Lesson preparedLesson(Lesson lesson, const LessonPreparation& preparation);
 
 // Checks the whole lesson against the target, then applies it; returns the
 // refusal, empty when applied. A refused lesson may have been applied in

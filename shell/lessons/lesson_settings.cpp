@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include "shell/forms/caption_text.h"
 #include "shell/forms/controls.h"
+#include "shell/lessons/lesson_marks.h"
 
 namespace soravel {
 
@@ -37,8 +39,10 @@ bool settableWidget(const QWidget* w)
         return true;
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
         return true;
+    // A box fixed by a lesson is read-only as every disabled box is, and
+    // still the lesson's.
     const auto* text = qobject_cast<const QLineEdit*>(w);
-    return text && !text->isReadOnly();
+    return text && (!text->isReadOnly() || isFixedByLesson(text));
 }
 
 // The window's own settable controls (not those of the windows it opened).
@@ -126,6 +130,22 @@ bool reachable(const Settable& s, const QWidget* window)
     return s.widget->isEnabled() && s.widget->isVisibleTo(window);
 }
 
+QObject* objectOf(const Settable& s) { return s.entry ? static_cast<QObject*>(s.entry) : s.widget; }
+
+// Whether a lesson keeps the control's value: one a user could set, or one
+// a lesson fixed or hid (what the window then shows is the lesson's).
+bool kept(const Settable& s, const QWidget* window)
+{
+    if (reachable(s, window))
+        return true;
+    const QObject* o = objectOf(s);
+    if (!isFixedByLesson(o) && !isHiddenByLesson(o))
+        return false;
+    const bool enabled = s.entry ? s.entry->isEnabled() : s.widget->isEnabled();
+    const bool shown = s.entry ? s.entry->isVisible() : s.widget->isVisibleTo(window);
+    return (enabled || isFixedByLesson(o)) && (shown || isHiddenByLesson(o));
+}
+
 void apply(const Settable& s, const QString& value)
 {
     if (s.entry) {
@@ -170,7 +190,7 @@ std::vector<LessonEntry> captureControls(const QWidget* window)
 {
     std::vector<LessonEntry> out;
     for (const Settable& s : settables(window))
-        if (reachable(s, window))
+        if (kept(s, window))
             out.push_back({s.name, valueOf(s)});
     return out;
 }
@@ -198,6 +218,66 @@ void applyControls(QWidget* window, const std::vector<LessonEntry>& entries)
         if (s && reachable(*s, window) && checkValue(*s, e.value).isEmpty())
             apply(*s, e.value);
     }
+}
+
+QString checkMarks(const QWidget* window, const std::vector<LessonControlMark>& marks)
+{
+    const std::vector<Settable> all = settables(window);
+    for (const LessonControlMark& m : marks)
+        if (!find(all, m.control))
+            return QStringLiteral("Le réglage « %1 » marqué « %2 » n'existe pas dans la fenêtre « %3 ».")
+                .arg(lessonQuote(m.control), lessonMarkWord(m.mark), window->objectName());
+    return {};
+}
+
+void applyMarks(QWidget* window, const std::vector<LessonControlMark>& marks)
+{
+    const std::vector<Settable> all = settables(window);
+    for (const LessonControlMark& m : marks) {
+        const Settable* s = find(all, m.control);
+        if (!s)
+            continue;
+        if (m.mark == LessonMark::Fixed) {
+            if (s->entry)
+                fixByLesson(s->entry);
+            else
+                fixByLesson(s->widget);
+        } else if (s->entry) {
+            hideByLesson(s->entry);
+        } else {
+            hideByLesson(s->widget);
+        }
+    }
+}
+
+std::vector<LessonControlMark> marksOf(const QWidget* window)
+{
+    std::vector<LessonControlMark> out;
+    for (const Settable& s : settables(window)) {
+        const QObject* o = objectOf(s);
+        if (isHiddenByLesson(o))
+            out.push_back({s.name, LessonMark::Hidden});
+        else if (isFixedByLesson(o))
+            out.push_back({s.name, LessonMark::Fixed});
+    }
+    return out;
+}
+
+QString lessonControlLabel(const QWidget* window, const QString& name)
+{
+    const std::vector<Settable> all = settables(window);
+    const Settable* s = find(all, name);
+    QString heard;
+    if (s && s->entry)
+        heard = withoutAccessKey(s->entry->text());
+    else if (s) {
+        heard = s->widget->accessibleName();
+        if (heard.isEmpty())
+            if (const auto* button = qobject_cast<const QAbstractButton*>(s->widget))
+                heard = withoutAccessKey(button->text());
+    }
+    heard = heard.simplified();
+    return heard.isEmpty() || heard == name ? name : heard + QStringLiteral(" (") + name + QLatin1Char(')');
 }
 
 void setNotKeptInLessons(QWidget* control) { control->setProperty(kNotKept, true); }

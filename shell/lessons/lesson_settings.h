@@ -25,6 +25,18 @@ QString checkControls(const QWidget* window, const std::vector<LessonEntry>& ent
 // Sets each control in turn (checked beforehand with checkControls).
 void applyControls(QWidget* window, const std::vector<LessonEntry>& entries);
 
+// Why the marks do not suit the window (a mark on a name that is not one of
+// its settable controls); empty when they all do.
+QString checkMarks(const QWidget* window, const std::vector<LessonControlMark>& marks);
+// Fixes or hides each marked control (checked beforehand with checkMarks),
+// once the lesson's values are set.
+void applyMarks(QWidget* window, const std::vector<LessonControlMark>& marks);
+// The marks a lesson gave the window's controls, in creation order.
+std::vector<LessonControlMark> marksOf(const QWidget* window);
+// What a teacher reads of a settable control to mark it: what it is heard
+// as (its accessible name or caption), and its object name.
+QString lessonControlLabel(const QWidget* window, const QString& name);
+
 // Marks a control whose value the window derives (a read-out kept editable,
 // a box the window ticks itself): lessons neither keep nor set it.
 void setNotKeptInLessons(QWidget* control);

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
+#include "shell/lessons/lesson_instructions_window.h"
 #include "shell/lessons/lesson_menu.h"
 
 namespace soravel {
@@ -77,10 +78,22 @@ void ActivityWindow::offerLessonsIn(SuiteWindow* secondary)
 
 QMenu* ActivityWindow::addLessonMenuIn(SuiteWindow* window)
 {
-    return addLessonMenu(window, this, {[this, window] { saveLesson(window); }, [this, window] { chooseLesson(window); }});
+    QMenu* menu = addLessonMenu(window, this,
+                                {[this, window] { saveLesson(window); }, [this, window] { chooseLesson(window); },
+                                 [this] { showLessonInstructions(); }, [this, window] { restartLesson(window); }});
+    m_instructionsEntries.push_back(menu->findChild<QAction*>(QStringLiteral("consigne")));
+    m_restartEntries.push_back(menu->findChild<QAction*>(QStringLiteral("reveniraudebut")));
+    updateLessonEntries();
+    return menu;
 }
 
-Lesson ActivityWindow::lesson() const { return captureLesson(ActivityLessonTarget(this)); }
+Lesson ActivityWindow::lesson() const
+{
+    Lesson out = captureLesson(ActivityLessonTarget(this));
+    if (m_startLesson)
+        out.instructions = m_startLesson->instructions; // saved again as they were given
+    return out;
+}
 
 bool ActivityWindow::saveLesson(SuiteWindow* over)
 {
@@ -92,10 +105,19 @@ bool ActivityWindow::saveLesson(SuiteWindow* over)
     name.remove(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|.]+$|[/\\\\:*?\"<>|]")));
     if (name.isEmpty())
         name = objectName();
+    // What the pupils are given is decided first: the file is the last step.
+    const ActivityLessonTarget target(this);
+    const Lesson captured = lesson();
+    LessonPreparation preparation = preparationOf(captured, target);
+    // Kept drawings come back by themselves when it closes, as after the
+    // file dialog: no paint event, so the first run at home is the one in class.
+    if (!dialogs().prepareLesson(over, preparation))
+        return false;
+    const Lesson prepared = preparedLesson(captured, preparation);
     const QString path = dialogs().savePathNamed(over, kLessonFilter, name + QLatin1Char('.') + QLatin1String(kLessonSuffix));
     if (path.isEmpty())
         return false; // cancelled, or a lesson not to be replaced
-    const QString failure = writeLessonFile(path, lesson());
+    const QString failure = writeLessonFile(path, prepared);
     if (!failure.isEmpty())
         over->ask(QStringLiteral("Les réglages n'ont pas pu être enregistrés dans « %1 » : %2")
                 .arg(QFileInfo(path).fileName(), failure),
@@ -134,7 +156,58 @@ QString ActivityWindow::checkLessonState(const std::vector<LessonEntry>& state) 
 QString ActivityWindow::applyLesson(const Lesson& lesson)
 {
     ActivityLessonTarget target(this);
-    return applyWholeLesson(lesson, target);
+    const QString why = applyWholeLesson(lesson, target);
+    if (why.isEmpty())
+        m_startLesson = lesson;
+    updateLessonEntries();
+    return why;
+}
+
+void ActivityWindow::updateLessonEntries()
+{
+    for (QAction* a : m_instructionsEntries)
+        if (a)
+            a->setEnabled(m_startLesson && !m_startLesson->instructions.isEmpty());
+    for (QAction* a : m_restartEntries)
+        if (a)
+            a->setEnabled(m_startLesson.has_value());
+}
+
+LessonInstructionsWindow* ActivityWindow::showLessonInstructions()
+{
+    if (!m_startLesson || m_startLesson->instructions.isEmpty())
+        return nullptr;
+    if (!m_instructions)
+        m_instructions = new LessonInstructionsWindow(this);
+    m_instructions->setInstructions(m_startLesson->instructions);
+    m_instructions->show();
+    m_instructions->activateWindow();
+    return m_instructions;
+}
+
+void ActivityWindow::restartLesson(SuiteWindow* over)
+{
+    if (!m_startLesson)
+        return;
+    if (!over)
+        over = this;
+    if (m_lessonRestarter) {
+        m_lessonRestarter(*m_startLesson, over);
+        return;
+    }
+    // A window on its own (no home to make a fresh one) sets itself again.
+    const Lesson start = *m_startLesson;
+    const QString why = applyLesson(start);
+    if (!why.isEmpty())
+        over->ask(lessonRestartRefusal(why), Buttons::Ok, QStringLiteral("Revenir au début de la leçon"));
+    requestPaint();
+    if (why.isEmpty())
+        showLessonWindows();
+}
+
+QString lessonRestartRefusal(const QString& why)
+{
+    return QStringLiteral("Impossible de revenir au début de la leçon :\n%1\nRien n'a été modifié.").arg(why);
 }
 
 } // namespace soravel

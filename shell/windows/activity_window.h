@@ -5,12 +5,16 @@
 
 #include <QColor>
 #include <QMenu>
+#include <QPointer>
+#include <optional>
 #include <functional>
 
 #include "shell/lessons/lesson_opening.h"
 #include "shell/windows/suite_window.h"
 
 namespace soravel {
+
+class LessonInstructionsWindow;
 
 struct ClosingRule {
     QString quitEntry;   // menu caption, "&" marks the access key
@@ -64,6 +68,18 @@ public:
     void offerLessonsIn(SuiteWindow* secondary);
     using LessonOpener = std::function<void(const QString& path, SuiteWindow* from)>;
     void setLessonOpener(LessonOpener opener) { m_lessonOpener = std::move(opener); }
+    // "Revenir au début de la leçon": the lesson this window was opened
+    // with goes to the restarter (the home window, which opens it again in a
+    // fresh window, all or nothing, as the file opened it); without one, it
+    // is applied here.
+    using LessonRestarter = std::function<void(const Lesson& lesson, SuiteWindow* from)>;
+    void setLessonRestarter(LessonRestarter restarter) { m_lessonRestarter = std::move(restarter); }
+    void restartLesson(SuiteWindow* over = nullptr);
+    // The lesson last applied here whole (none for a window opened from the catalogue).
+    const std::optional<Lesson>& startLesson() const { return m_startLesson; }
+    // "Consigne…": the lesson's instructions in their window, shown and
+    // focused; null when the lesson has none.
+    LessonInstructionsWindow* showLessonInstructions();
     // Checks the whole lesson against this window, then applies it; returns
     // the refusal (the first message the window gave while applying, or why
     // the lesson does not suit it), empty when applied. A refused lesson
@@ -93,12 +109,21 @@ protected:
 private:
     friend class ActivityLessonTarget; // the steps above, as the lesson code sees them
     QMenu* addLessonMenuIn(SuiteWindow* window);
+    void updateLessonEntries();
 
     ActivityInfo m_info;
     QAction* m_quit = nullptr;
     QMenu* m_quitMenu = nullptr;
     QMenu* m_lessonMenu = nullptr;
     LessonOpener m_lessonOpener;
+    LessonRestarter m_lessonRestarter;
+    std::optional<Lesson> m_startLesson;
+    QPointer<LessonInstructionsWindow> m_instructions;
+    // The entries of every "Réglages" menu acting for this activity.
+    std::vector<QPointer<QAction>> m_instructionsEntries, m_restartEntries;
 };
+
+// "Impossible de revenir au début de la leçon : why" and that nothing changed.
+QString lessonRestartRefusal(const QString& why);
 
 } // namespace soravel

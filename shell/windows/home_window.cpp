@@ -82,8 +82,10 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
         // Every activity window hands the lessons chosen in it to this window.
         m_slots.push_back(std::make_unique<WindowSlot>([this, make = e.make](QWidget* parent) {
             SuiteWindow* w = make(parent);
-            if (auto* a = qobject_cast<ActivityWindow*>(w))
+            if (auto* a = qobject_cast<ActivityWindow*>(w)) {
                 a->setLessonOpener([this](const QString& path, SuiteWindow* from) { openLesson(path, from); });
+                a->setLessonRestarter([this](const Lesson& lesson, SuiteWindow* from) { restartLesson(lesson, from); });
+            }
             return w;
         }));
         connect(label, &CatalogueLabel::activated, this, [this, i] { openEntry(i); });
@@ -146,11 +148,28 @@ SuiteWindow* HomeWindow::openLesson(const QString& path, SuiteWindow* from)
     const LessonReading r = readLessonFile(path);
     if (!r.lesson)
         return refuse(r.error);
+    SuiteWindow* w = openWholeLesson(*r.lesson, from, refuse);
+    if (w)
+        rememberLesson(path);
+    return w;
+}
+
+SuiteWindow* HomeWindow::restartLesson(const Lesson& lesson, SuiteWindow* from)
+{
+    return openWholeLesson(lesson, from, [&](const QString& why) -> SuiteWindow* {
+        from->ask(lessonRestartRefusal(why), Buttons::Ok, QStringLiteral("Revenir au début de la leçon"));
+        return nullptr;
+    });
+}
+
+SuiteWindow* HomeWindow::openWholeLesson(const Lesson& lesson, SuiteWindow* from,
+                                         const std::function<SuiteWindow*(const QString&)>& refuse)
+{
     const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [&](const CatalogueEntry& e) { return e.windowName == r.lesson->activity; });
+                                    [&](const CatalogueEntry& e) { return e.windowName == lesson.activity; });
     if (entry == m_entries.end())
         return refuse(QStringLiteral("Cette leçon est pour une activité que Soravel ne connaît pas (« %1 »).")
-                          .arg(lessonQuote(r.lesson->activity)));
+                          .arg(lessonQuote(lesson.activity)));
     const size_t i = size_t(entry - m_entries.begin());
 
     // A fresh window, as at the suite's start, takes the lesson: its first run
@@ -158,12 +177,11 @@ SuiteWindow* HomeWindow::openLesson(const QString& path, SuiteWindow* from)
     // It replaces that window only once the whole lesson is applied.
     SuiteWindow* w = m_slots[i]->create(this);
     auto* activity = qobject_cast<ActivityWindow*>(w);
-    const QString why = activity ? activity->applyLesson(*r.lesson) : QStringLiteral("Cette activité n'a pas de réglages.");
+    const QString why = activity ? activity->applyLesson(lesson) : QStringLiteral("Cette activité n'a pas de réglages.");
     if (!why.isEmpty()) {
         w->discard();
         return refuse(why);
     }
-    rememberLesson(path);
     // Opened from another activity's window (or a window it opened): those
     // step aside, as they were; the window replaced goes with its own.
     for (SuiteWindow* w = from; w && w != this; w = w->opener())
@@ -172,6 +190,7 @@ SuiteWindow* HomeWindow::openLesson(const QString& path, SuiteWindow* from)
     m_slots[i]->adopt(w);
     w->showOverOpener();
     activity->showLessonWindows();
+    activity->showLessonInstructions();
     return w;
 }
 

@@ -3,9 +3,11 @@
 // step; the suite ends only from here.
 
 #include <QPointF>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "shell/lessons/lesson_file.h"
 #include "shell/windows/suite_window.h"
 
 class QLabel;
@@ -51,6 +53,9 @@ public:
     // refused file changes nothing (the refusal is told over `from`, this
     // window by default). Returns the activity window, null when refused.
     SuiteWindow* openLesson(const QString& path, SuiteWindow* from = nullptr);
+    // "Revenir au début de la leçon" in a window opened with `lesson`: the
+    // lesson opened again as its file was, all or nothing.
+    SuiteWindow* restartLesson(const Lesson& lesson, SuiteWindow* from);
     // "Ouvrir une leçon…": a file chosen in the suite's dialog.
     void chooseLesson();
     // The last lesson files opened, the newest first (five at most).
@@ -65,6 +70,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Opens the lesson in a fresh window of its activity in place of the one
+    // there was; a refusal goes to `refuse`, and nothing changes.
+    SuiteWindow* openWholeLesson(const Lesson& lesson, SuiteWindow* from,
+                                 const std::function<SuiteWindow*(const QString&)>& refuse);
     void rememberLesson(const QString& path);
     void forgetLesson(const QString& path);
     void showRecentLessons();

@@ -55,6 +55,42 @@ private slots:
         QVERIFY(bytes.endsWith("[fin]\n"));
     }
 
+    // The instructions keep their line breaks and backslashes; the marks
+    // are read in their order; the longest instructions are taken.
+    void instructionsAndMarksReadBack_data()
+    {
+        QTest::addColumn<QString>("instructions");
+        QTest::newRow("two lines") << QStringLiteral("Ne changez que la masse.\nNotez la période.");
+        QTest::newRow("backslashes and \\n typed") << QStringLiteral("a\\nb \\ c\\\\\n\\");
+        QTest::newRow("blanks at both ends") << QStringLiteral("  deux blancs  ");
+        QTest::newRow("the longest") << QString(kLessonInstructionsMax, QLatin1Char('x'));
+        QTest::newRow("none") << QString();
+    }
+    void instructionsAndMarksReadBack()
+    {
+        QFETCH(QString, instructions);
+        Lesson lesson;
+        lesson.activity = QStringLiteral("désintégration");
+        lesson.instructions = instructions;
+        lesson.windows = {{QStringLiteral("désintégration"),
+                           {{QStringLiteral("Text1"), QStringLiteral("20")}, {QStringLiteral("Text3"), QStringLiteral("5")}},
+                           {{QStringLiteral("Text3"), LessonMark::Hidden}, {QStringLiteral("Text1"), LessonMark::Fixed}}}};
+        const QByteArray bytes = writeLesson(lesson);
+        const LessonReading r = readLesson(bytes);
+        QVERIFY2(r.lesson, qPrintable(r.error));
+        QCOMPARE(*r.lesson, lesson);
+        QVERIFY(bytes.contains(QStringLiteral("[marques désintégration]\nText3 = caché\nText1 = fixé\n").toUtf8()) ||
+                bytes.contains(QStringLiteral("Text3 = caché\nText1 = fixé\n").toUtf8()));
+        QCOMPARE(bytes.contains("[consigne]"), !instructions.isEmpty());
+        // A lesson of version 1 given marks is written as version 2, the
+        // first that holds them; without them it stays version 1.
+        lesson.version = 1;
+        QCOMPARE(readLesson(writeLesson(lesson)).lesson->version, 2);
+        lesson.windows[0].marks.clear();
+        lesson.instructions.clear();
+        QCOMPARE(readLesson(writeLesson(lesson)).lesson->version, 1);
+    }
+
     void lineEndsBomCommentsAndTheLargestSizeAreAccepted()
     {
         QByteArray crlf = kGood;
@@ -92,7 +128,7 @@ private slots:
         QTest::newRow("other format") << QByteArray("[Paramètres]\nx = 1\n") << QStringLiteral("pas une leçon");
         QTest::newRow("other kind") << edit("= réglages", "= schéma") << QStringLiteral("pas une leçon");
         QTest::newRow("no kind") << edit("format = réglages\n", "") << QStringLiteral("pas une leçon");
-        QTest::newRow("newer version") << edit("version = 1", "version = 2") << QStringLiteral("plus récente");
+        QTest::newRow("newer version") << edit("version = 1", "version = 3") << QStringLiteral("plus récente");
         QTest::newRow("version not a number") << edit("version = 1", "version = un") << QStringLiteral("version");
         QTest::newRow("no version") << edit("version = 1\n", "") << QStringLiteral("version");
         QTest::newRow("no activity") << edit("activité = piston\n", "") << QStringLiteral("quelle activité");
@@ -105,6 +141,37 @@ private slots:
         QTest::newRow("window given twice") << edit("[fin]", "[fenêtre piston]\n[fin]") << QStringLiteral("deux fois");
         QTest::newRow("text after the end") << kGood + "x = 1\n" << QStringLiteral("après sa fin");
         QTest::newRow("huge") << QByteArray(kLessonMaxBytes + 1, ' ') << QStringLiteral("trop gros");
+        // Version 2: the instructions and the marks.
+        const auto edit2 = [&](const char* from, const char* to) {
+            return edit("version = 1", "version = 2").replace(QByteArray(from), QByteArray(to));
+        };
+        QTest::newRow("marks in a version 1 file") << edit("[fin]", "[marques piston]\ntempératu = fixé\n[fin]")
+                                                   << QStringLiteral("inconnue");
+        QTest::newRow("mark neither word") << edit2("[fin]", "[marques piston]\ntempératu = bloqué\n[fin]")
+                                           << QStringLiteral("ni « fixé » ni « caché »");
+        QTest::newRow("marks of a window not given") << edit2("[fin]", "[marques autre]\nx = fixé\n[fin]")
+                                                     << QStringLiteral("après ses réglages");
+        QTest::newRow("marks before their window")
+            << edit2("[fenêtre piston]", "[marques piston]\ntempératu = fixé\n[fenêtre piston]")
+            << QStringLiteral("après ses réglages");
+        QTest::newRow("marks twice") << edit2("[fin]", "[marques piston]\n[marques piston]\n[fin]")
+                                     << QStringLiteral("données deux fois");
+        QTest::newRow("a control marked twice")
+            << edit2("[fin]", "[marques piston]\ntempératu = fixé\ntempératu = caché\n[fin]")
+            << QStringLiteral("deux fois");
+        QTest::newRow("marks after the state")
+            << edit2("[fin]", "[état]\na = 1\n[marques piston]\ntempératu = fixé\n[fin]") << QStringLiteral("avant l'état");
+        QTest::newRow("instructions after the windows") << edit2("[fin]", "[consigne]\ntexte = x\n[fin]")
+                                                        << QStringLiteral("avant les réglages");
+        QTest::newRow("instructions twice")
+            << edit2("[fenêtre", "[consigne]\ntexte = a\n[consigne]\ntexte = b\n[fenêtre") << QStringLiteral("deux fois");
+        QTest::newRow("instructions not under texte") << edit2("[fenêtre", "[consigne]\nconsigne = a\n[fenêtre")
+                                                     << QStringLiteral("inconnu dans la consigne");
+        QTest::newRow("instructions too long")
+            << edit2("[fenêtre", "[consigne]\ntexte = " + QByteArray(kLessonInstructionsMax + 1, 'a') + "\n[fenêtre")
+            << QStringLiteral("trop longue");
+        QTest::newRow("instructions with a control character") << edit2("[fenêtre", "[consigne]\ntexte = a\ab\n[fenêtre")
+                                                               << QStringLiteral("pas du texte");
     }
     void badFilesAreRefused()
     {
@@ -120,9 +187,11 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("activity"); // empty: refused
         const QStringList accepted = {QStringLiteral("decay.soravel"), QStringLiteral("wave_two_windows.soravel"),
-                                      QStringLiteral("crlf_bench.soravel")};
+                                      QStringLiteral("crlf_bench.soravel"), QStringLiteral("marks_decay.soravel"),
+                                      QStringLiteral("marks_satellites.soravel")};
         const QStringList activities = {QStringLiteral("désintégration"), QStringLiteral("Ondeprogressive1"),
-                                        QStringLiteral("Bancoptique1")};
+                                        QStringLiteral("Bancoptique1"), QStringLiteral("désintégration"),
+                                        QStringLiteral("Gravintro")};
         const QStringList files = QDir(QStringLiteral(SORAVEL_LESSON_CORPUS_DIR)).entryList(QDir::Files);
         QVERIFY(files.size() >= 10);
         for (const QString& f : files) {

@@ -5,6 +5,8 @@
 // lessons: bad files refused with nothing changed, a lesson of another
 // activity opened in its own, the last five files.
 #include <QAbstractSlider>
+#include <QAccessible>
+#include <QStyleOptionButton>
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
@@ -33,6 +35,8 @@
 #include "shell/forms/controls.h"
 #include "shell/forms/keyboard.h"
 #include "shell/forms/timer.h"
+#include "shell/lessons/lesson_instructions_window.h"
+#include "shell/lessons/lesson_marks.h"
 #include "shell/windows/activity_window.h"
 #include "shell/lessons/lesson_settings.h"
 
@@ -244,6 +248,84 @@ void sameStart()
     sharedRandom().reset();
 }
 
+// How a pupil may try to change a control: the mouse, the keys, an
+// accessibility client. Each path is tried both ways (towards either end);
+// returns whether the control's value changed.
+enum class Path { Mouse, Keys, Accessibility };
+
+QString valueOf(QWidget* c)
+{
+    if (auto* s = qobject_cast<QAbstractSlider*>(c))
+        return QString::number(s->value());
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        return lessonFlag(b->isChecked());
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        return e->text();
+    return {};
+}
+
+bool pathChanges(QWidget* c, Path path)
+{
+    const QString before = valueOf(c);
+    const bool horizontal = !qobject_cast<QAbstractSlider*>(c) ||
+                            qobject_cast<QAbstractSlider*>(c)->orientation() == Qt::Horizontal;
+    bool changed = false;
+    for (int way : {1, -1}) {
+        switch (path) {
+        case Path::Mouse: {
+            QPoint at = c->rect().center();
+            if (qobject_cast<QAbstractSlider*>(c))
+                at = horizontal ? QPoint(way > 0 ? c->width() - 3 : 2, c->height() / 2)
+                                : QPoint(c->width() / 2, way > 0 ? c->height() - 3 : 2);
+            else if (auto* box = qobject_cast<QCheckBox*>(c)) {
+                QStyleOptionButton option;
+                option.initFrom(box);
+                at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+            }
+            QTest::mouseClick(c, Qt::LeftButton, {}, at);
+            break;
+        }
+        case Path::Keys:
+            if (qobject_cast<QAbstractSlider*>(c))
+                QTest::keyClick(c, way > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+            else if (qobject_cast<QLineEdit*>(c))
+                QTest::keyClick(c, way > 0 ? Qt::Key_7 : Qt::Key_Backspace);
+            else
+                QTest::keyClick(c, Qt::Key_Space);
+            break;
+        case Path::Accessibility: {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+            if (QAccessibleEditableTextInterface* t = a->editableTextInterface()) {
+                if (way > 0)
+                    t->insertText(0, QStringLiteral("7"));
+                else
+                    a->setText(QAccessible::Value, QStringLiteral("8"));
+            } else if (QAccessibleValueInterface* v = a->valueInterface()) {
+                auto* s = qobject_cast<QAbstractSlider*>(c);
+                v->setCurrentValue(way > 0 ? s->maximum() : s->minimum());
+            } else if (QAccessibleActionInterface* act = a->actionInterface()) {
+                for (const QString& name : act->actionNames())
+                    if (name == QAccessibleActionInterface::toggleAction() ||
+                        name == QAccessibleActionInterface::pressAction()) {
+                        act->doAction(name);
+                        break;
+                    }
+            }
+            break;
+        }
+        }
+        changed = changed || valueOf(c) != before;
+    }
+    return changed;
+}
+
+// The controls every path can change: scroll bars, sliders, check boxes,
+// text boxes (which the mouse alone cannot change).
+bool markable(QWidget* c)
+{
+    return qobject_cast<QAbstractSlider*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QLineEdit*>(c);
+}
+
 } // namespace
 
 class TestLessons : public QObject {
@@ -347,6 +429,144 @@ private slots:
         QCOMPARE(again.recentLessons(), QStringList{QFileInfo(file).absoluteFilePath()});
     }
 
+    // A lesson prepared with one control fixed and one hidden, opened after
+    // the suite is started again: the fixed control shows the lesson's value
+    // and refuses a change by the mouse, the keys and an accessibility
+    // client, and stays fixed when its window enables it; the hidden one and
+    // its label are not shown; another control still changes by each path.
+    // The instructions show and are heard; "Revenir au début de la leçon"
+    // puts back every control and the first run's figures.
+    void fixedHiddenInstructionsAndBackToTheStart_data() { catalogueRoundTrip_data(); }
+    void fixedHiddenInstructionsAndBackToTheStart()
+    {
+        QFETCH(int, row);
+        const Row& r = rows()[size_t(row)];
+        const QString window = QString::fromUtf8(r.window);
+        const QString file = path(QStringLiteral("marks%1.soravel").arg(row));
+        const QString instructions = QStringLiteral("Ne changez qu'un réglage.\nNotez ce que vous voyez \\ à chaque essai.");
+        QString fixedName, hiddenName, freeName;
+        {
+            sameStart();
+            HomeWindow home(catalogueEntries());
+            home.show();
+            SuiteWindow* prepared = home.openEntry(entryIndex(window));
+            r.prepare(prepared);
+            ScriptedDialogs d;
+            d.preparations.push_back([&](LessonPreparation& p) {
+                for (LessonPreparation::Control& c : p.controls) {
+                    QWidget* w = prepared->findChild<QWidget*>(c.name);
+                    if (!w)
+                        continue;
+                    if (fixedName.isEmpty() && markable(w)) {
+                        fixedName = c.name;
+                        c.mark = LessonPreparation::Mark::Fixed;
+                    } else if (hiddenName.isEmpty() && !fixedName.isEmpty()) {
+                        hiddenName = c.name;
+                        c.mark = LessonPreparation::Mark::Hidden;
+                    } else if (freeName.isEmpty() && !hiddenName.isEmpty() && markable(w)) {
+                        freeName = c.name;
+                    }
+                }
+                p.instructions = instructions;
+                return true;
+            });
+            d.texts.push_back(file);
+            QVERIFY(qobject_cast<ActivityWindow*>(prepared)->saveLesson());
+            QCOMPARE(d.prepared.size(), size_t(1));
+            QVERIFY(!fixedName.isEmpty());
+            // The teacher's window itself stays as it was: nothing fixed there.
+            QVERIFY(prepared->findChild<QWidget*>(fixedName)->isEnabled());
+        }
+        const QString text = QString::fromUtf8(fileBytes(file));
+        QVERIFY2(text.contains(QStringLiteral("version = 2\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\n[marques ")), qPrintable(text));
+        QVERIFY2(text.contains(fixedName + QStringLiteral(" = fixé\n")), qPrintable(text));
+        // An activity with one control (the gas's temperature) has none to hide.
+        QVERIFY2(hiddenName.isEmpty() || text.contains(hiddenName + QStringLiteral(" = caché\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("texte = Ne changez qu'un réglage.\\nNotez ce que vous voyez \\\\ à")),
+                 qPrintable(text));
+
+        sameStart();
+        HomeWindow again(catalogueEntries());
+        again.show();
+        ScriptedDialogs quiet;
+        auto* opened = qobject_cast<ActivityWindow*>(again.openLesson(file));
+        QVERIFY(opened);
+        QVERIFY(quiet.asked.empty());
+        auto* fixed = opened->findChild<QWidget*>(fixedName);
+        auto* hidden = hiddenName.isEmpty() ? nullptr : opened->findChild<QWidget*>(hiddenName);
+        QVERIFY(!fixed->isEnabled() && fixed->isVisible() && isFixedByLesson(fixed));
+        QVERIFY(QAccessible::queryAccessibleInterface(fixed)->text(QAccessible::Description).contains(
+            QStringLiteral("fixé par la leçon")));
+        if (hidden) {
+            QVERIFY(!hidden->isVisible() && !hidden->isVisibleTo(hidden->window()));
+            for (QLabel* label : opened->findChildren<QLabel*>())
+                if (label->buddy() == hidden)
+                    QVERIFY(!label->isVisibleTo(label->window()));
+        }
+
+        // The instructions, shown and heard, reopened from the menu.
+        auto* shownInstructions = opened->findChild<LessonInstructionsWindow*>();
+        QVERIFY(shownInstructions && shownInstructions->isVisible());
+        QCOMPARE(shownInstructions->instructions(), instructions);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shownInstructions->textLabel())->text(QAccessible::Name),
+                 QStringLiteral("Consigne : ") + instructions.simplified());
+        shownInstructions->reject();
+        QVERIFY(!shownInstructions->isVisible());
+        opened->findChild<QAction*>(QStringLiteral("consigne"))->trigger();
+        QVERIFY(shownInstructions->isVisible());
+        shownInstructions->reject();
+
+        // Saved again, the lesson keeps what it was given.
+        const Lesson kept = opened->lesson();
+        QCOMPARE(kept.instructions, instructions);
+        size_t marks = 0;
+        for (const LessonWindow& w : kept.windows)
+            marks += w.marks.size();
+        QVERIFY2(marks == size_t(hidden ? 2 : 1), qPrintable(fixedName + QLatin1Char(' ') + hiddenName + QLatin1Char(' ') + QString::fromUtf8(writeLesson(kept))));
+
+        const QStringList shownAtOpening = shownTexts(opened);
+        sameStart();
+        r.run(opened);
+        const QStringList firstRun = shownTexts(opened);
+        const std::vector<QImage> firstFigures = drawn(opened);
+
+        const QString fixedValue = valueOf(fixed);
+        for (Path p : {Path::Mouse, Path::Keys, Path::Accessibility})
+            QVERIFY2(!pathChanges(fixed, p), qPrintable(QStringLiteral("path %1").arg(int(p))));
+        fixed->setEnabled(true); // the window's own code, as a state changes
+        QVERIFY(!fixed->isEnabled());
+        if (hidden) {
+            hidden->show();
+            QVERIFY(!hidden->isVisibleTo(hidden->window()));
+        }
+        QCOMPARE(valueOf(fixed), fixedValue);
+        if (!freeName.isEmpty()) {
+            QWidget* free = opened->findChild<QWidget*>(freeName);
+            for (Path p : {Path::Mouse, Path::Keys, Path::Accessibility})
+                if (p != Path::Mouse || !qobject_cast<QLineEdit*>(free))
+                    QVERIFY2(pathChanges(free, p), qPrintable(freeName + QStringLiteral(" path %1").arg(int(p))));
+        }
+
+        // Back to the lesson's start: a fresh window, as the file opened it.
+        QAction* restart = opened->findChild<QAction*>(QStringLiteral("reveniraudebut"));
+        QVERIFY(restart->isEnabled());
+        sameStart();
+        restart->trigger();
+        QVERIFY(quiet.asked.empty());
+        auto* restarted = qobject_cast<ActivityWindow*>(again.slot(entryIndex(window)).window());
+        QVERIFY(restarted && restarted != opened && restarted->isVisible());
+        QCOMPARE(shownTexts(restarted), shownAtOpening);
+        QVERIFY(!restarted->findChild<QWidget*>(fixedName)->isEnabled());
+        sameStart();
+        r.run(restarted);
+        QCOMPARE(shownTexts(restarted), firstRun);
+        const std::vector<QImage> figures = drawn(restarted);
+        QCOMPARE(figures.size(), firstFigures.size());
+        for (size_t i = 0; i < figures.size(); ++i)
+            QVERIFY2(figures[i] == firstFigures[i], qPrintable(QStringLiteral("surface %1 differs").arg(i)));
+    }
+
     // A window opened from a lesson looks as a fresh one does at its opening,
     // whatever the lesson placed or showed in it (the bench's letters, a
     // scene's answer): the focus on the control a fresh window focuses, and
@@ -444,10 +664,16 @@ private slots:
             const QList<QAction*> bar = w->menuBar()->actions();
             QCOMPARE(bar.last()->text(), QStringLiteral("Réglages"));
             const QList<QAction*> entries = bar.last()->menu()->actions();
-            QCOMPARE(entries.size(), 2);
+            QCOMPARE(entries.size(), 5);
             QCOMPARE(entries[0]->text(), QStringLiteral("Enregistrer les réglages…"));
             QCOMPARE(entries[1]->text(), QStringLiteral("Ouvrir des réglages…"));
             QCOMPARE(entries[1]->shortcut(), QKeySequence(QKeySequence::Open));
+            QVERIFY(entries[2]->isSeparator());
+            // A window opened from the catalogue has no lesson to go back to.
+            QCOMPARE(entries[3]->text(), QStringLiteral("Consigne…"));
+            QVERIFY(!entries[3]->isEnabled());
+            QCOMPARE(entries[4]->text(), QStringLiteral("Revenir au début de la leçon"));
+            QVERIFY(!entries[4]->isEnabled());
             w->hideToOpener();
         }
         QCOMPARE(home.menuBar()->actions().last()->text(), QStringLiteral("Leçons"));
@@ -484,6 +710,20 @@ private slots:
         QTest::newRow("good then out of range") << head + QStringLiteral("températu = 40\ntempératu(2) = 1\n[fin]\n").toUtf8()
                                                 << QStringLiteral("n'existe pas");
         QTest::newRow("unknown state") << head + "[état]\nmagie = 1\n[fin]\n" << QStringLiteral("inconnu");
+        const QByteArray head2 = QByteArray(head).replace("version = 1", "version = 2");
+        QTest::newRow("mark on an unknown control")
+            << head2 + QStringLiteral("températu = 40\n[marques piston]\ncurseur = fixé\n[fin]\n").toUtf8()
+            << QStringLiteral("Le réglage « curseur » marqué « fixé » n'existe pas dans la fenêtre « piston ».");
+        QTest::newRow("mark neither fixed nor hidden")
+            << head2 + QStringLiteral("[marques piston]\ntempératu = gelé\n[fin]\n").toUtf8()
+            << QStringLiteral("ni « fixé » ni « caché »");
+        QTest::newRow("instructions too long")
+            << QByteArray(head2).replace("[fenêtre piston]", "[consigne]\ntexte = " + QByteArray(2001, 'x') + "\n[fenêtre piston]") +
+                   "[fin]\n"
+            << QStringLiteral("la consigne est trop longue (2000 caractères au plus)");
+        QTest::newRow("instructions in a version 1 file")
+            << QByteArray(head).replace("[fenêtre piston]", "[consigne]\ntexte = Lisez.\n[fenêtre piston]") + "[fin]\n"
+            << QStringLiteral("la section « [consigne] » est inconnue");
         QTest::newRow("huge") << head + QByteArray(kLessonMaxBytes, '#') + "\n[fin]\n" << QStringLiteral("trop gros");
     }
     void badFilesChangeNothing()
