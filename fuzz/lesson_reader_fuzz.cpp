@@ -1,6 +1,7 @@
 // libFuzzer target: the lesson reader must accept or refuse any bytes without
 // crashing, say why it refuses, and whatever it accepts must write back to a
-// file that reads as the same lesson.
+// file that reads as the same lesson (its instructions and marks included),
+// with instructions no longer than a lesson's may be.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
+    if (r.lesson->instructions.size() > kLessonInstructionsMax)
+        std::abort();
     const LessonReading back = readLesson(writeLesson(*r.lesson));
     if (!back.lesson || !(*back.lesson == *r.lesson))
         std::abort();

@@ -480,6 +480,46 @@ private slots:
         QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Simulation d'un banc d'optique"));
     }
 
+    // A scroll bar, slider or list a user cannot set takes nothing from a
+    // client either; enabled, a client sets it as a user does.
+    void disabledBarsAndListsRefuseEveryClient_data()
+    {
+        QTest::addColumn<bool>("slider");
+        QTest::newRow("scroll bar") << false;
+        QTest::newRow("slider") << true;
+    }
+    void disabledBarsAndListsRefuseEveryClient()
+    {
+        QFETCH(bool, slider);
+        installAccessibleControls();
+        ScrollBar bar(Qt::Horizontal);
+        Slider knob(Qt::Horizontal);
+        QAbstractSlider* s = slider ? static_cast<QAbstractSlider*>(&knob) : &bar;
+        s->setRange(0, 10);
+        s->setValue(3);
+        s->setEnabled(false);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s);
+        QVERIFY(a && a->valueInterface());
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), 3);
+        QCOMPARE(a->valueInterface()->maximumValue().toInt(), 10);
+        a->valueInterface()->setCurrentValue(7);
+        QCOMPARE(s->value(), 3);
+        s->setEnabled(true);
+        a->valueInterface()->setCurrentValue(7);
+        QCOMPARE(s->value(), 7);
+        QCOMPARE(a->text(QAccessible::Value), QStringLiteral("7"));
+        QCOMPARE(a->role(), slider ? QAccessible::Slider : QAccessible::ScrollBar);
+
+        QWidget top;
+        auto* list = new QComboBox(&top);
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        list->setEnabled(false);
+        top.show();
+        QAccessible::queryAccessibleInterface(list)->actionInterface()->doAction(
+            QAccessibleActionInterface::showMenuAction());
+        QVERIFY(!list->view()->isVisible());
+    }
+
     // A box that cannot be typed into is read-only for every client.
     void disabledBoxIsReadOnlyForEveryClient()
     {
