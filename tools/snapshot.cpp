@@ -1,14 +1,16 @@
 // Developer tool: renders a window of the suite offscreen to a PNG, so a
 // change can be looked at without a display (and for the README's picture).
-//   soravel-snapshot OUT.png [home|about|N|WINDOW|DEMO] [WIDTH HEIGHT]
+//   soravel-snapshot OUT.png [home|about|N|WINDOW|DEMO|LESSON.soravel] [WIDTH HEIGHT]
 // N opens catalogue entry N (0-based) over the home window, WINDOW the entry
 // whose window has that object name ("Bancoptique1"); DEMO is one of the
 // demonstration states the activities describe (run without arguments for
-// the list).
+// the list); a lesson file opens as a double-click opens it, and its
+// instructions, if any, go to OUT-consigne.png beside OUT.png.
 #include <QApplication>
 #include <QTimer>
 
 #include "app/catalogue.h"
+#include "shell/lessons/lesson_instructions_window.h"
 
 using namespace soravel;
 
@@ -59,7 +61,8 @@ int main(int argc, char** argv)
     const int n = what.toInt(&isNumber);
     if (isNumber && n >= 0 && size_t(n) < all.size())
         entry = n;
-    if (entry < 0 && what != QStringLiteral("home") && what != QStringLiteral("about")) {
+    const bool lesson = what.endsWith(QStringLiteral(".soravel"));
+    if (entry < 0 && !lesson && what != QStringLiteral("home") && what != QStringLiteral("about")) {
         usage();
         return 2;
     }
@@ -69,6 +72,8 @@ int main(int argc, char** argv)
         target = home.openAbout();
     else if (entry >= 0)
         target = home.openEntry(size_t(entry));
+    else if (lesson && !(target = home.openLesson(what)))
+        return 1;
     auto* window = qobject_cast<SuiteWindow*>(target);
     if (window && window != &home && window->opensMaximised()) {
         window->showNormal();
@@ -87,6 +92,8 @@ int main(int argc, char** argv)
             target = modal;
         if (target)
             target->grab().save(out);
+        if (auto* instructions = target->findChild<LessonInstructionsWindow*>(); instructions && instructions->isVisible())
+            instructions->grab().save(QString(out).replace(QStringLiteral(".png"), QStringLiteral("-consigne.png")));
         app.quit();
     });
     return app.exec();
