@@ -161,9 +161,16 @@ private slots:
 
     // A sign Liberation lacks (the tick of a done step) comes from the
     // suite's DejaVu, whatever the machine's own fall-back faces are.
+    void missingSignsComeFromTheSuiteFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("a design name") << "MS Sans Serif";
+        QTest::newRow("the suite's own name") << "Soravel Sans"; // as a picture of the suite names it
+    }
     void missingSignsComeFromTheSuiteFaces()
     {
-        const QStringList faces = familiesDrawing(QStringLiteral("a✓"), sansSerif(12));
+        QFETCH(QString, family);
+        const QStringList faces = familiesDrawing(QStringLiteral("a✓"), designFont(family, 12));
         QVERIFY2(faces.contains(QStringLiteral("Soravel Sans"), Qt::CaseInsensitive) &&
                      faces.contains(QStringLiteral("Soravel Signs"), Qt::CaseInsensitive),
                  qPrintable(faces.join(QLatin1Char(','))));
