@@ -32,6 +32,24 @@ inline void set(std::vector<LessonEntry>& entries, const QString& name, const QS
     entries.push_back({name, value});
 }
 
+// One state entry tried on a window through a lesson of its own settings and
+// its file: the refusal (empty when taken), and whether the window is as it
+// was before (what a refused lesson must leave).
+struct StateTried {
+    QString refusal;
+    bool unchanged = true;
+};
+template <class W> StateTried tryState(W& window, const QString& name, const QString& value)
+{
+    Lesson lesson = window.lesson();
+    lesson.state = {{name, value}};
+    const Lesson before = window.lesson();
+    StateTried t;
+    t.refusal = window.applyLesson(throughFile(lesson));
+    t.unchanged = window.lesson() == before;
+    return t;
+}
+
 // A window of the activity made and loaded as the home window makes one for
 // a lesson: not shown.
 template <class W> std::unique_ptr<W> freshWindow(const QString& windowName)

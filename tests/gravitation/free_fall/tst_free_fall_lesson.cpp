@@ -133,20 +133,17 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, taken);
         Window fresh(QStringLiteral("satellitechutelibre1"));
-        Lesson lesson = fresh->lesson();
-        lesson.state = {{name, value}};
-        const Lesson before = fresh->lesson();
-        const QString refusal = fresh->applyLesson(throughFile(lesson));
+        const test::StateTried tried = test::tryState(fresh.window(), name, value);
         if (taken) {
-            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            QVERIFY2(tried.refusal.isEmpty(), qPrintable(tried.refusal));
             const Lesson now = fresh->lesson();
             const auto& entries = name == QStringLiteral("ascvit") ? now.windows[0].controls : now.state;
             const auto e = std::find_if(entries.begin(), entries.end(), [&](const LessonEntry& e) { return e.name == name; });
             QVERIFY(e != entries.end());
             QCOMPARE(e->value, value);
         } else {
-            QVERIFY(!refusal.isEmpty());
-            QCOMPARE(fresh->lesson(), before);
+            QVERIFY(!tried.refusal.isEmpty());
+            QVERIFY(tried.unchanged);
         }
     }
 };

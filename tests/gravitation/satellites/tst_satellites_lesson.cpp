@@ -192,16 +192,13 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, taken);
         Intro fresh(QStringLiteral("Gravintro"));
-        Lesson lesson = fresh->lesson();
-        lesson.state = {{name, value}};
-        const Lesson before = fresh->lesson();
-        const QString refusal = fresh->applyLesson(throughFile(lesson));
+        const test::StateTried tried = test::tryState(fresh.window(), name, value);
         if (taken) {
-            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            QVERIFY2(tried.refusal.isEmpty(), qPrintable(tried.refusal));
             QCOMPARE(lessonNumberValue(entry(fresh->lesson(), name)), lessonNumberValue(value));
         } else {
-            QVERIFY(!refusal.isEmpty());
-            QCOMPARE(fresh->lesson(), before);
+            QVERIFY(!tried.refusal.isEmpty());
+            QVERIFY(tried.unchanged);
             QVERIFY(!fresh->nearScene() && !fresh->farScene());
         }
     }

@@ -175,12 +175,9 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, taken);
         Window fresh(QStringLiteral("Equilibrechimique1"));
-        Lesson lesson = fresh->lesson();
-        lesson.state = {{name, value}};
-        const Lesson before = fresh->lesson();
-        const QString refusal = fresh->applyLesson(throughFile(lesson));
+        const test::StateTried tried = test::tryState(fresh.window(), name, value);
         if (taken) {
-            QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+            QVERIFY2(tried.refusal.isEmpty(), qPrintable(tried.refusal));
             // In force: the state's entry, or the control's when it is one.
             const Lesson now = fresh->lesson();
             QString shown = QStringLiteral("(absent)");
@@ -192,8 +189,8 @@ private slots:
             QVERIFY2(std::fabs(lessonNumberValue(shown).value_or(-1) - lessonNumberValue(value).value_or(-1)) <= 1e-9,
                      qPrintable(shown));
         } else {
-            QVERIFY(!refusal.isEmpty());
-            QCOMPARE(fresh->lesson(), before);
+            QVERIFY(!tried.refusal.isEmpty());
+            QVERIFY(tried.unchanged);
         }
     }
 
