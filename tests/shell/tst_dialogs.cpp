@@ -178,11 +178,15 @@ private slots:
         // "Type" is French too.
         const QStringList ours = {QStringLiteral("Enregistrer"), QStringLiteral("Mesures (*.csv)"), QStringLiteral("cours"),
                                   QStringLiteral("mesures.csv"), QDir::rootPath(), QDir::homePath(),
-                                  QFileInfo(QDir::homePath()).fileName(), QStringLiteral("Type")};
+                                  QFileInfo(QDir::homePath()).fileName(), QStringLiteral("Type"),
+                                  // the paths again as the system writes them
+                                  QDir::toNativeSeparators(QDir::rootPath()),
+                                  QDir::toNativeSeparators(QDir::homePath())};
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
         QStringList left;
         for (const QString& t : french)
-            if (english.contains(t) && !ours.contains(t) && !t.startsWith(dir.path()) && t.contains(word))
+            if (english.contains(t) && !ours.contains(t) && !t.startsWith(dir.path()) &&
+                !t.startsWith(QDir::toNativeSeparators(dir.path())) && t.contains(word))
                 left << t;
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     }

@@ -1054,7 +1054,7 @@ private slots:
         const QList<QAction*> entries = home.lessonMenu()->actions();
         QCOMPARE(entries.size(), 1 + 1 + 5); // open, separator, five files
         QCOMPARE(entries[2]->text(), QStringLiteral("&1 leçon && 4.soravel"));
-        QCOMPARE(entries[2]->toolTip(), files[2]);
+        QCOMPARE(entries[2]->toolTip(), QDir::toNativeSeparators(files[2])); // as the system writes paths
 
         // A file gone since: refused, and forgotten.
         QVERIFY(quiet.asked.empty());
@@ -1069,7 +1069,7 @@ private slots:
         QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")).setValue(QStringLiteral("lecons/recentes"), QStringList{files[4]});
         emit home.lessonMenu()->aboutToShow();
         QCOMPARE(home.lessonMenu()->actions().size(), 1 + 1 + 1);
-        QCOMPARE(home.lessonMenu()->actions()[2]->toolTip(), files[4]);
+        QCOMPARE(home.lessonMenu()->actions()[2]->toolTip(), QDir::toNativeSeparators(files[4]));
     }
 
     void failedSaveSaysSo()

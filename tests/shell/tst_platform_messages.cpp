@@ -53,7 +53,7 @@ private slots:
         QFETCH(QString, text);
         QWidget w;
         showWindow(w);
-        QTest::ignoreMessage(QtMsgType(type), qPrintable(text));
+        QTest::ignoreMessage(QtMsgType(type), qUtf8Printable(text)); // read as UTF-8, not the code page
         qt_message_output(QtMsgType(type), QMessageLogContext(), text);
     }
 

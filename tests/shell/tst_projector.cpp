@@ -79,7 +79,7 @@ private slots:
 // what is centred.
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(QStringLiteral("ecrans-XXXXXX"));
     if (!test::useOffscreenScreens(dir, R"({"windowFrameMargins": false, "screens": [
         {"name": "projecteur", "x": 0, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "large", "x": 2048, "y": 0, "width": 3840, "height": 1152, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
