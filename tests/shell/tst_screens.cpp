@@ -9,6 +9,12 @@
 // writes the pictures in place of comparing them (then `git status` lists the
 // changed ones: open each before committing it). A failure leaves the picture
 // shown beside its differences, in red, under the system's temporary folder.
+//
+// The pictures are the Linux build's. The Windows build draws the same pixels
+// but for its SVG pictures' edges (its Qt Svg is another version): a picture
+// that differs there is approved for it in tests/screens/windows, which the
+// Windows build compares with first. Exact pictures, not a tolerance: a caption
+// moved by a pixel must still fail on either.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -80,6 +86,9 @@ private slots:
     void everyWindowAsApproved()
     {
         const QDir approved(QStringLiteral(SORAVEL_SCREENS_DIR));
+#ifdef SORAVEL_SCREENS_PLATFORM
+        const QDir own(approved.filePath(QStringLiteral(SORAVEL_SCREENS_PLATFORM)));
+#endif
         const bool approve = qEnvironmentVariableIntValue("SORAVEL_APPROVE_SCREENS") != 0;
         QDir failures(QDir::temp().filePath(QStringLiteral("soravel-screens")));
         if (!approve)
@@ -102,11 +111,26 @@ private slots:
                 const QString name = QStringLiteral("%1-%2.png").arg(seen.size(), 2, 10, QLatin1Char('0')).arg(window->objectName());
                 seen << name;
                 const QImage shown = shownPicture(window);
+                QImage expected = QImage(approved.filePath(name)).convertToFormat(QImage::Format_RGB32);
+#ifdef SORAVEL_SCREENS_PLATFORM
+                if (approve) {
+                    // This platform's picture only where the common one differs.
+                    if (shown == expected) {
+                        QFile::remove(own.filePath(name));
+                    } else {
+                        own.mkpath(QStringLiteral("."));
+                        QVERIFY2(shown.save(own.filePath(name), "PNG", 0), qPrintable(name));
+                    }
+                    return;
+                }
+                if (own.exists(name))
+                    expected = QImage(own.filePath(name)).convertToFormat(QImage::Format_RGB32);
+#else
                 if (approve) {
                     QVERIFY2(shown.save(approved.filePath(name), "PNG", 0), qPrintable(name));
                     return;
                 }
-                const QImage expected = QImage(approved.filePath(name)).convertToFormat(QImage::Format_RGB32);
+#endif
                 if (expected.isNull()) {
                     faults << name + QStringLiteral(": no approved picture");
                     return;
@@ -130,9 +154,14 @@ private slots:
             walk);
         if (approve) {
             // A picture of a window the walk no longer visits goes with it.
-            for (const QString& file : approved.entryList({QStringLiteral("*.png")}, QDir::Files))
+#ifdef SORAVEL_SCREENS_PLATFORM
+            const QDir& written = own;
+#else
+            const QDir& written = approved;
+#endif
+            for (const QString& file : written.entryList({QStringLiteral("*.png")}, QDir::Files))
                 if (!seen.contains(file))
-                    QVERIFY(QFile::remove(approved.filePath(file)));
+                    QVERIFY(QFile::remove(written.filePath(file)));
             return;
         }
         QVERIFY2(seen.size() == int(approved.entryList({QStringLiteral("*.png")}, QDir::Files).size()),
