@@ -1,4 +1,5 @@
 #include "shell/dialogs/dialogs.h"
+#include "shell/dialogs/user_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,7 +101,6 @@ QString filterSuffix(const QString& entry)
 
 namespace {
 
-QSettings userSettings() { return QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")); }
 const QString kLastFolderKey = QStringLiteral("dialogues/dossier");
 
 // The dialog's entries as a French reader expects them, whatever the

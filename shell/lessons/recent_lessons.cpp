@@ -1,4 +1,5 @@
 #include "shell/lessons/recent_lessons.h"
+#include "shell/dialogs/user_settings.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -10,7 +11,6 @@ namespace {
 constexpr int kRecentLessons = 5;
 const QString kRecentKey = QStringLiteral("lecons/recentes");
 
-QSettings userSettings() { return QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")); }
 
 } // namespace
 

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shell/dialogs/user_settings.h"
 #include "shell/dialogs/dialogs.h"
 #include "shell/windows/translations.h"
 #include "shell/windows/translations.h"
@@ -133,7 +134,7 @@ private slots:
     {
         // The last folder used is kept in the user's settings: here, a
         // folder of the test's own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
     }
     void init() { settings().clear(); }
 
@@ -482,7 +483,7 @@ private slots:
     }
 
 private:
-    static QSettings settings() { return QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")); }
+    static QSettings settings() { return userSettings(); }
     QTemporaryDir m_settings;
 };
 

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#include "shell/dialogs/user_settings.h"
 #include "app/catalogue.h"
 #include "gravitation/satellites/satellite_scene_window.h"
 #include "gravitation/satellites/satellites_intro_window.h"
@@ -341,7 +342,7 @@ private slots:
         // The recent lessons go to this run's own folder: another run of this
         // test at the same time (a fault planted in a scratch copy) writes
         // its own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
         prepareApplication();
         matter::setClock([] { return std::uint64_t(43200); });
         QVERIFY(m_dir.isValid());
@@ -350,7 +351,7 @@ private slots:
         if (!m_dir.autoRemove())
             qInfo("lessons kept in %s", qPrintable(m_dir.path()));
     }
-    void init() { QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")).clear(); }
+    void init() { userSettings().clear(); }
 
     void catalogueRoundTrip_data()
     {
@@ -1066,7 +1067,7 @@ private slots:
         QCOMPARE(home.lessonMenu()->actions().size(), 1 + 1 + 4);
 
         // A lesson remembered since by another run of the suite (same user) is there when the menu opens.
-        QSettings(QStringLiteral("Soravel"), QStringLiteral("soravel")).setValue(QStringLiteral("lecons/recentes"), QStringList{files[4]});
+        userSettings().setValue(QStringLiteral("lecons/recentes"), QStringList{files[4]});
         emit home.lessonMenu()->aboutToShow();
         QCOMPARE(home.lessonMenu()->actions().size(), 1 + 1 + 1);
         QCOMPARE(home.lessonMenu()->actions()[2]->toolTip(), QDir::toNativeSeparators(files[4]));
