@@ -141,7 +141,6 @@ void giveColumnsRoom(QFileDialog& dialog)
         return; // the system's own dialog
     dialog.setProxyModel(new FrenchEntries(&dialog));
     dialog.setViewMode(QFileDialog::Detail);
-    view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     QHeaderView* header = view->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -4,9 +4,10 @@
 
 namespace soravel {
 
-// Installs Qt's own French translations when the system has them (Debian's
-// qt6-translations-l10n); returns whether it did. Without them the standard
-// dialogs stay in English and nothing else changes.
+// Makes French the default locale (the standard dialogs' dates, sizes and
+// file kinds), then installs Qt's own French translations when the system has
+// them (Debian's qt6-translations-l10n); returns whether it did. Without them
+// the standard dialogs' own words stay in English.
 bool installFrenchTranslations();
 
 } // namespace soravel

@@ -209,20 +209,16 @@ void EigenmodesLessonTest::limits()
     QFETCH(QString, value);
     QFETCH(bool, taken);
     auto fresh = freshWindow();
-    Lesson lesson = fresh->lesson();
-    lesson.state = {{name, value}};
-    const Lesson before = fresh->lesson();
     const eigenmodes::ModesState state = fresh->state();
-
-    const QString refusal = fresh->applyLesson(lesson);
+    const test::StateTried tried = test::tryState(*fresh, name, value);
     if (taken) {
-        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+        QVERIFY2(tried.refusal.isEmpty(), qPrintable(tried.refusal));
         for (const LessonEntry& e : fresh->lesson().state)
             if (e.name == name)
                 QCOMPARE(e.value, value);
     } else {
-        QVERIFY(!refusal.isEmpty());
-        QCOMPARE(fresh->lesson(), before);
+        QVERIFY(!tried.refusal.isEmpty());
+        QVERIFY(tried.unchanged);
         compareSettings(fresh->state(), state);
     }
 }
