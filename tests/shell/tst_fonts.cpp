@@ -84,11 +84,22 @@ private slots:
         QVERIFY2(installSuiteFonts().isEmpty(), qPrintable(installSuiteFonts().join(QLatin1Char(' '))));
     }
 
+    // Liberation names its family once; DejaVu also by a typographic family
+    // (name 16), which readers prefer and must go too.
+    void renamedFaceKeepsItsGlyphs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("shipped");
+        QTest::newRow("Liberation") << "LiberationSans-Bold.ttf" << "Liberation Sans";
+        QTest::newRow("DejaVu, with a typographic family") << "DejaVuSans.ttf" << "DejaVu Sans";
+    }
     void renamedFaceKeepsItsGlyphs()
     {
-        const QByteArray original = fileBytes(facePath(QStringLiteral("LiberationSans-Bold.ttf")));
+        QFETCH(QString, file);
+        QFETCH(QString, shipped);
+        const QByteArray original = fileBytes(facePath(file));
         QVERIFY(!original.isEmpty());
-        QCOMPARE(QString::fromStdString(fontFamilyName(span(original))), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QString::fromStdString(fontFamilyName(span(original))), shipped);
         const std::vector<std::uint8_t> renamed = renamedFontFamily(span(original), "Soravel Sans");
         QVERIFY(!renamed.empty());
         QCOMPARE(QString::fromStdString(fontFamilyName(renamed)), QStringLiteral("Soravel Sans"));
