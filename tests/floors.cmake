@@ -2,11 +2,11 @@ cmake_minimum_required(VERSION 3.25)
 # Run by CTest: cmake -DROOT=<source dir> -P floors.cmake
 # A subsystem never includes another; an activity includes its own folder,
 # its subsystem's common folder and the floors below (shell), never another
-# activity's folder; a model includes no Qt Gui or Widgets header. The
-# layer's rooms are in order: a room includes only the rooms before it and
-# nothing above the layer.
+# activity's folder; a model, and the layer's fits, include no Qt Gui or
+# Widgets header. The layer's rooms are in order: a room includes only the
+# rooms before it and nothing above the layer.
 set(subsystems optics waves gravitation matter)
-set(rooms core forms dialogs drawing builder lessons windows)
+set(rooms core fitting forms dialogs drawing builder lessons windows)
 set(faults "")
 file(GLOB_RECURSE shell_sources ${ROOT}/shell/*.cpp ${ROOT}/shell/*.h)
 foreach(file IN LISTS shell_sources)
@@ -20,8 +20,13 @@ foreach(file IN LISTS shell_sources)
     list(APPEND faults "${rel}: ${CMAKE_MATCH_1} is not a room of the layer")
     continue()
   endif()
-  file(STRINGS ${file} includes REGEX "^#include \"")
+  set(room ${CMAKE_MATCH_1})
+  file(STRINGS ${file} includes REGEX "^#include")
   foreach(line IN LISTS includes)
+    # The fits are plain C++, usable by any floor: Qt Core at most.
+    if(room STREQUAL "fitting" AND line MATCHES "^#include [<\"](Qt(Gui|Widgets)/|Q(Widget|Painter|Image|Color|Font|Pixmap|Application|GuiApplication)[>\"])")
+      list(APPEND faults "${rel}: ${line} (the fits include no Qt Gui or Widgets)")
+    endif()
     if(line MATCHES "^#include \"shell/([a-z_]+)/")
       list(FIND rooms ${CMAKE_MATCH_1} used)
       if(used GREATER own OR used LESS 0)

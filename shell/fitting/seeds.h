@@ -1,0 +1,24 @@
+#pragma once
+// Where Levenberg–Marquardt starts for the models that are not linear in
+// their parameters: the log-linear fits for the exponential and the power
+// law, a scan of ω for the sine. Internal to shell/fitting.
+
+#include <string>
+#include <vector>
+
+#include "shell/fitting/fit.h"
+
+namespace soravel::fitting::detail {
+
+// The finite points a fit uses, in the order given.
+struct Series {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// The starting parameters of model (Exponential, Power or Sine) for s, in the
+// order of fit.h; empty, with why set to a French sentence, when the points
+// cannot start the fit.
+std::vector<double> seed(Model model, const Series& s, std::string& why);
+
+} // namespace soravel::fitting::detail
