@@ -135,25 +135,6 @@ detail::Optimum closedForm(Model model, const Series& s)
     return o;
 }
 
-// The sine is reported with A > 0, ω > 0 and φ in (−π, π]: the same curve
-// has other parameter sets, which would confuse a pupil comparing two fits.
-// Each change leaves every variance as it is.
-void normaliseSine(std::vector<double>& p)
-{
-    if (p[1] < 0.0) { // A·sin(−|ω|x + φ) = −A·sin(|ω|x − φ)
-        p[1] = -p[1];
-        p[2] = -p[2];
-        p[0] = -p[0];
-    }
-    if (p[0] < 0.0) {
-        p[0] = -p[0];
-        p[2] += std::numbers::pi;
-    }
-    p[2] = std::remainder(p[2], 2.0 * std::numbers::pi);
-    if (p[2] <= -std::numbers::pi)
-        p[2] += 2.0 * std::numbers::pi;
-}
-
 } // namespace
 
 std::size_t minimumPoints(Model model) { return parameterCount(model) + 1; }
@@ -211,7 +192,7 @@ Fit fit(Model model, std::span<const double> x, std::span<const double> y)
     const std::size_t p = parameterCount(model);
     std::vector<double> values = o.parameters;
     if (model == Model::Sine)
-        normaliseSine(values);
+        detail::normaliseSine(values);
     const std::vector<std::string> names = parameterNames(model);
     Fit f{model, true, {}, {}, {}, 0.0, n, skipped, std::sqrt(o.ssr / double(n - p))};
     for (std::size_t i = 0; i < p; ++i) {

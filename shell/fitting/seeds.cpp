@@ -143,6 +143,22 @@ std::vector<double> sineSeed(const Series& s, std::string& why)
 
 } // namespace
 
+void normaliseSine(std::vector<double>& p)
+{
+    if (p[1] < 0.0) { // A·sin(−|ω|x + φ) = −A·sin(|ω|x − φ)
+        p[1] = -p[1];
+        p[2] = -p[2];
+        p[0] = -p[0];
+    }
+    if (p[0] < 0.0) {
+        p[0] = -p[0];
+        p[2] += std::numbers::pi;
+    }
+    p[2] = std::remainder(p[2], 2.0 * std::numbers::pi);
+    if (p[2] <= -std::numbers::pi)
+        p[2] += 2.0 * std::numbers::pi;
+}
+
 std::vector<double> seed(Model model, const Series& s, std::string& why)
 {
     switch (model) {

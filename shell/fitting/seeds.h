@@ -21,4 +21,11 @@ struct Series {
 // cannot start the fit.
 std::vector<double> seed(Model model, const Series& s, std::string& why);
 
+// The sine's parameters {A, ω, φ, c} in the form reported, A > 0, ω > 0 and
+// φ in (−π, π]: the same curve has other parameter sets, which would
+// confuse a pupil comparing two fits. Each change leaves every variance as
+// it is. The scan starts with A > 0 and ω > 0, but Levenberg–Marquardt may
+// carry either through 0.
+void normaliseSine(std::vector<double>& p);
+
 } // namespace soravel::fitting::detail

@@ -8,6 +8,7 @@
 
 #include "shell/core/shared_random.h"
 #include "shell/fitting/fit.h"
+#include "shell/fitting/seeds.h"
 
 using namespace soravel;
 using namespace soravel::fitting;
@@ -191,7 +192,7 @@ private slots:
     }
 
     // A sine is reported with A > 0, ω > 0 and φ in (−π, π], whatever form
-    // the data were made with.
+    // the data were made with, and whatever form the optimum is reached in.
     void sineNormalised_data()
     {
         QTest::addColumn<std::vector<double>>("made");
@@ -213,10 +214,14 @@ private slots:
         }
         const Fit f = fit(Model::Sine, x, y);
         QVERIFY2(f.ok, f.failure.c_str());
-        for (std::size_t i = 0; i < 4; ++i)
+        std::vector<double> normalised = made;
+        detail::normaliseSine(normalised);
+        for (std::size_t i = 0; i < 4; ++i) {
+            QVERIFY(std::abs(normalised[i] - reported[i]) < 1e-12);
             QVERIFY2(std::abs(f.parameters[i].value - reported[i]) < 1e-8,
                      qPrintable(QStringLiteral("%1 = %2, expected %3").arg(QString::fromStdString(f.parameters[i].name))
                                     .arg(f.parameters[i].value, 0, 'g', 12).arg(reported[i], 0, 'g', 12)));
+        }
     }
 
     // Points that are not finite, or outside the power law's domain, are left
