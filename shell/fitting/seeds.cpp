@@ -80,34 +80,30 @@ std::vector<double> powerSeed(const Series& s, std::string& why)
     return line; // ln y = ln A + n·ln x
 }
 
-// y ≈ a·sin ωx + b·cos ωx + c by linear least squares for a given ω; the sum
-// of squared residuals, with {a, b, c} in abc. Infinite when singular.
-double sineAtOmega(const Series& s, double omega, double abc[3])
+// The sums of y ≈ a·sin ωx + b·cos ωx + c over the points, for one ω.
+struct SineSums {
+    double ss = 0, sc = 0, cc = 0, s = 0, c = 0, ys = 0, yc = 0;
+};
+
+// The linear least squares of that form for its sums: {a, b, c} in abc and
+// the sum of squared residuals, yᵀy − abc·(Fᵀy), infinite when singular.
+double sineAtOmega(const SineSums& m, double n, double y, double yy, double abc[3])
 {
-    std::vector<double> m(9, 0.0), r(3, 0.0);
-    for (std::size_t i = 0; i < s.x.size(); ++i) {
-        const double f[3] = {std::sin(omega * s.x[i]), std::cos(omega * s.x[i]), 1.0};
-        for (int j = 0; j < 3; ++j) {
-            r[j] += f[j] * s.y[i];
-            for (int k = 0; k < 3; ++k)
-                m[j * 3 + k] += f[j] * f[k];
-        }
-    }
-    if (!solveInPlace(m, r, 3))
+    std::vector<double> a{m.ss, m.sc, m.s, m.sc, m.cc, m.c, m.s, m.c, n};
+    std::vector<double> r{m.ys, m.yc, y};
+    if (!solveInPlace(a, r, 3))
         return INFINITY;
-    double ssr = 0.0;
-    for (std::size_t i = 0; i < s.x.size(); ++i) {
-        const double e = s.y[i] - (r[0] * std::sin(omega * s.x[i]) + r[1] * std::cos(omega * s.x[i]) + r[2]);
-        ssr += e * e;
-    }
     std::copy(r.begin(), r.end(), abc);
-    return ssr;
+    return yy - (r[0] * m.ys + r[1] * m.yc + r[2] * y);
 }
 
 // ω is scanned from half a period over the series' span up to the Nyquist
 // limit of its typical spacing, in steps of an eighth of the spectral
 // resolution 2π/span; at each ω the amplitude, phase and offset are linear,
 // so the scan finds the global minimum on its grid and LM only refines it.
+// sin ωx and cos ωx move from one ω to the next by a rotation (no sine in
+// the scan's loop), taken afresh every kExactEvery steps so that rounding
+// does not build up.
 std::vector<double> sineSeed(const Series& s, std::string& why)
 {
     std::vector<double> sorted = s.x;
@@ -122,11 +118,42 @@ std::vector<double> sineSeed(const Series& s, std::string& why)
     const double lowest = std::numbers::pi / span;
     const double highest = std::max(std::numbers::pi / spacing, 2.0 * lowest);
     constexpr int kMaxSteps = 4000;
+    constexpr int kExactEvery = 64;
     const double step = std::max(2.0 * std::numbers::pi / span / 8.0, (highest - lowest) / kMaxSteps);
+
+    const std::size_t n = s.x.size();
+    double y = 0.0, yy = 0.0;
+    for (double v : s.y) {
+        y += v;
+        yy += v * v;
+    }
+    std::vector<double> sines(n), cosines(n), turnSin(n), turnCos(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        turnSin[i] = std::sin(step * s.x[i]);
+        turnCos[i] = std::cos(step * s.x[i]);
+    }
     double best = INFINITY, bestOmega = 0.0, abc[3] = {0, 0, 0};
-    for (double omega = lowest; omega <= highest; omega += step) {
+    int k = 0;
+    for (double omega = lowest; omega <= highest; omega += step, ++k) {
+        SineSums m;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (k % kExactEvery == 0) {
+                sines[i] = std::sin(omega * s.x[i]);
+                cosines[i] = std::cos(omega * s.x[i]);
+            }
+            const double si = sines[i], ci = cosines[i], yi = s.y[i];
+            m.ss += si * si;
+            m.sc += si * ci;
+            m.cc += ci * ci;
+            m.s += si;
+            m.c += ci;
+            m.ys += yi * si;
+            m.yc += yi * ci;
+            sines[i] = si * turnCos[i] + ci * turnSin[i];   // sin(ωx + step·x)
+            cosines[i] = ci * turnCos[i] - si * turnSin[i]; // cos(ωx + step·x)
+        }
         double trial[3];
-        const double ssr = sineAtOmega(s, omega, trial);
+        const double ssr = sineAtOmega(m, double(n), y, yy, trial);
         if (ssr < best) {
             best = ssr;
             bestOmega = omega;
