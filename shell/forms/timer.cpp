@@ -8,6 +8,7 @@ namespace soravel {
 
 namespace {
 bool g_held = false;
+int g_ticks = 0; // ticks running, one inside another when a tick shows a box
 } // namespace
 
 void Timer::holdAll(bool held) { g_held = held; }
@@ -19,8 +20,19 @@ Timer::Timer(QObject* parent) : QObject(parent)
         // The window was repainted since the last tick: Qt's raster code may
         // have left the vector unit slow for the tick's arithmetic.
         cleanSimdState();
-        emit tick();
+        runTick();
     });
+}
+
+bool Timer::inTick() { return g_ticks > 0; }
+
+void Timer::runTick()
+{
+    ++g_ticks;
+    struct Done {
+        ~Done() { --g_ticks; }
+    } done;
+    emit tick();
 }
 
 void Timer::setInterval(int ms)

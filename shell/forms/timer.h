@@ -29,13 +29,17 @@ public:
     void fire()
     {
         cleanSimdState();
-        emit tick();
+        runTick();
     }
+    // Whether a tick of some timer is running now (what a tick changes is
+    // never said to a screen reader: no flooding).
+    static bool inTick();
 
 signals:
     void tick();
 
 private:
+    void runTick();
     void sync();
     QTimer m_timer;
     int m_interval = 0;

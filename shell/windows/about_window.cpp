@@ -35,6 +35,7 @@ AboutWindow::AboutWindow(QWidget* parent)
              {360, 2460, 7635, 375}, centred(sans(12))});
     m_ok = b.button({QStringLiteral("Command1"), QStringLiteral("OK"), {3457, 3420, 1440, 615}});
     setDefaultButton(m_ok);
+    setClosesOnEscape(true);
     connect(m_ok, &QPushButton::clicked, this, &SuiteWindow::hideToOpener);
 }
 

@@ -86,6 +86,7 @@ HelpWindow::HelpWindow(const HelpPage& page, QWidget* parent)
     m_ok = new QPushButton(QStringLiteral("OK"), form());
     m_ok->setObjectName(QStringLiteral("Command1"));
     setDefaultButton(m_ok);
+    setClosesOnEscape(true);
     connect(m_ok, &QPushButton::clicked, this, &SuiteWindow::hideToOpener);
     connect(form(), &DesignForm::resized, this, &HelpWindow::layOut);
 }

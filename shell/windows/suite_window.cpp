@@ -10,8 +10,15 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <QContextMenuEvent>
+#include <map>
+
 #include "shell/drawing/surface.h"
+#include "shell/forms/announcer.h"
+#include "shell/forms/caption_text.h"
 #include "shell/forms/keyboard.h"
+#include "shell/forms/spoken_figures.h"
+#include "shell/windows/keyboard_help_window.h"
 
 namespace soravel {
 
@@ -28,10 +35,171 @@ SuiteWindow::SuiteWindow(const QString& objectName, const QString& caption, QSiz
     const QSizeF px = designTwips / kTwipsPerPixel;
     resize(px.toSize());
 
-    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this, this, &SuiteWindow::enterMenuBar);
-    menuKey->setObjectName(QStringLiteral("toucheF10"));
-    auto* present = new QShortcut(QKeySequence(Qt::Key_F11), this, this, &SuiteWindow::togglePresentation);
-    present->setObjectName(QStringLiteral("toucheF11"));
+    installAnnouncer();
+    m_keys = KeyTable::of(this);
+    // The suite's keys, in every window; a window adds its own after them.
+    const QString all = kWindowKeys;
+    m_keys->add({all, {QKeySequence(Qt::Key_F1)}, QStringLiteral("Dit ce que montre la fenêtre, ce qui s'y passe et ce qu'on peut faire"), SummaryKey, true});
+    m_keys->add({all, {QKeySequence(Qt::Key_F2)}, QStringLiteral("Dit les valeurs affichées, dans l'ordre de lecture"), FiguresKey, true});
+    m_keys->add({all, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}, QStringLiteral("Ouvre l'aide du clavier (cette liste)"), KeyboardHelpKey, true});
+    m_keys->add({all, {QKeySequence(Qt::Key_F10)}, QStringLiteral("Va à la barre des menus (les flèches et Entrée continuent, Échap revient)"), MenuBarKey, true});
+    m_keys->add({all, {QKeySequence(Qt::Key_F11)}, QStringLiteral("Plein écran pour un vidéoprojecteur, et retour"), PresentationKey, true});
+    m_keys->add({all, {QKeySequence(Qt::Key_Escape)}, QStringLiteral("Quitte le plein écran"), LeavePresentationKey});
+    m_keys->add({all, {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}, QStringLiteral("Passe au contrôle suivant ou précédent, dans l'ordre de lecture"), NextControlKey});
+    m_keys->add({all, {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}, QStringLiteral("Sur une figure : ouvre son menu (copier, exporter)"), FigureMenuKey, true});
+    connect(m_keys, &KeyTable::changed, this, &SuiteWindow::bindKeys);
+    bindKeys();
+}
+
+SuiteWindow::~SuiteWindow() = default;
+
+void SuiteWindow::bindKeys()
+{
+    // The shortcuts are the table's window rows: a row gone is a key unbound.
+    for (QObject* s : m_shortcuts)
+        delete s;
+    m_shortcuts.clear();
+    for (const KeyBinding& row : m_keys->rowsOf(kWindowKeys)) {
+        if (!row.shortcut || row.keys.isEmpty())
+            continue;
+        auto* s = new QShortcut(this);
+        s->setKeys(row.keys);
+        // Found by tools by its first key: "toucheF10", "toucheShift+F1".
+        s->setObjectName(QStringLiteral("touche") + row.keys.first().toString(QKeySequence::PortableText));
+        const int command = row.command;
+        connect(s, &QShortcut::activated, this, [this, command] { runKey(command); });
+        m_shortcuts.push_back(s);
+    }
+}
+
+void SuiteWindow::runKey(int command)
+{
+    switch (command) {
+    case MenuBarKey:
+        enterMenuBar();
+        break;
+    case PresentationKey:
+        togglePresentation();
+        break;
+    case SummaryKey:
+        saySummary();
+        break;
+    case FiguresKey:
+        sayFigures();
+        break;
+    case KeyboardHelpKey:
+        openKeyboardHelp();
+        break;
+    case FigureMenuKey:
+        // As the Menu key does by itself: the focused control's own menu.
+        if (QWidget* focused = focusWidget()) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, focused->rect().center(),
+                                   focused->mapToGlobal(focused->rect().center()));
+            QCoreApplication::sendEvent(focused, &menu);
+        }
+        break;
+    case LeavePresentationKey:
+        if (isFullScreen())
+            togglePresentation();
+        break;
+    case CloseKey:
+        hideToOpener();
+        break;
+    case DefaultButtonKey:
+        if (m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible())
+            m_defaultButton->click();
+        break;
+    default:
+        break;
+    }
+}
+
+void SuiteWindow::setDefaultButton(QPushButton* button)
+{
+    m_defaultButton = button;
+    if (button)
+        m_keys->add({kWindowKeys, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                     QStringLiteral("Appuie sur le bouton « %1 »").arg(withoutAccessKey(button->text())),
+                     DefaultButtonKey});
+    else
+        m_keys->remove(kWindowKeys, DefaultButtonKey);
+}
+
+void SuiteWindow::setClosesOnEscape(bool on)
+{
+    if (on)
+        m_keys->add({kWindowKeys, {QKeySequence(Qt::Key_Escape)}, QStringLiteral("Ferme la fenêtre"), CloseKey});
+    else
+        m_keys->remove(kWindowKeys, CloseKey);
+}
+
+namespace {
+
+std::map<QString, std::function<QString(const SuiteWindow*)>>& summaries()
+{
+    static std::map<QString, std::function<QString(const SuiteWindow*)>> all;
+    return all;
+}
+
+} // namespace
+
+void registerSummary(const QString& windowName, std::function<QString(const SuiteWindow*)> summary)
+{
+    summaries()[windowName] = std::move(summary);
+}
+
+QString SuiteWindow::summary() const
+{
+    const auto it = summaries().find(objectName());
+    if (it != summaries().end() && it->second)
+        return it->second(this);
+    return QStringLiteral("Fenêtre « %1 ». F2 dit les valeurs affichées, Maj+F1 ouvre l'aide du clavier.")
+        .arg(windowTitle().trimmed());
+}
+
+QStringList SuiteWindow::figures() const { return spokenFigures(const_cast<SuiteWindow*>(this)); }
+
+void SuiteWindow::sayFigures()
+{
+    const QStringList lines = figures();
+    announce(this, lines.isEmpty() ? QStringLiteral("Aucune valeur affichée.") : lines.join(QStringLiteral(". ")) + QLatin1Char('.'));
+}
+
+void SuiteWindow::saySummary() { announce(this, summary()); }
+
+SuiteWindow* SuiteWindow::openKeyboardHelp()
+{
+    if (!m_keyboardHelp)
+        m_keyboardHelp = std::make_unique<WindowSlot>([](QWidget* opener) {
+            return new KeyboardHelpWindow(static_cast<SuiteWindow*>(opener), opener);
+        });
+    SuiteWindow* help = m_keyboardHelp->open(this);
+    if (auto* k = qobject_cast<KeyboardHelpWindow*>(help))
+        k->list(this);
+    return help;
+}
+
+void SuiteWindow::offerKeyboardHelpInMenu()
+{
+    if (m_helpMenuOffered)
+        return;
+    m_helpMenuOffered = true;
+    // The design's "?" is an entry of the menu bar that opens the window's
+    // help: it becomes a menu of that help and the keyboard's.
+    for (QAction* entry : menuBar()->actions()) {
+        if (entry->text() != QStringLiteral("?") || entry->menu())
+            continue;
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("menuaide"));
+        QAction* help = menu->addAction(QStringLiteral("Aide…"));
+        help->setObjectName(QStringLiteral("aidefenetre"));
+        connect(help, &QAction::triggered, entry, &QAction::trigger);
+        QAction* keys = menu->addAction(QStringLiteral("Aide du clavier…"));
+        keys->setObjectName(QStringLiteral("aideclavier"));
+        connect(keys, &QAction::triggered, this, [this] { openKeyboardHelp(); });
+        entry->setMenu(menu);
+        return;
+    }
 }
 
 void SuiteWindow::togglePresentation()
@@ -64,6 +232,7 @@ void SuiteWindow::showEvent(QShowEvent* event)
 {
     if (m_atFirstShowing)
         std::exchange(m_atFirstShowing, {})(this);
+    offerKeyboardHelpInMenu();
     QMainWindow::showEvent(event);
     // Controls made since the last showing (a scheme's elements) take their
     // places in the reading order too.
@@ -157,14 +326,18 @@ QString SuiteWindow::askText(const QString& prompt)
 
 void SuiteWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && isFullScreen()) {
-        togglePresentation();
-        event->accept();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_defaultButton &&
-        m_defaultButton->isEnabled() && m_defaultButton->isVisible()) {
-        m_defaultButton->click();
+    // The window's keys a control left to it, read from the table. Escape
+    // leaves full screen first; only then does it close a help window.
+    const auto bound = [&](int c) { return m_keys->binds(kWindowKeys, c, event); };
+    int command = 0;
+    if (isFullScreen() && bound(LeavePresentationKey))
+        command = LeavePresentationKey;
+    else if (bound(CloseKey))
+        command = CloseKey;
+    else if (bound(DefaultButtonKey) && m_defaultButton && m_defaultButton->isEnabled() && m_defaultButton->isVisible())
+        command = DefaultButtonKey;
+    if (command) {
+        runKey(command);
         event->accept();
         return;
     }

@@ -3,23 +3,45 @@
 // at creation, an explicit paint event, a default button pressed by Enter,
 // and modality over the window that opened it. From the keyboard: Tab in
 // reading order from the first control, focused at the opening; F10 to the
-// menu bar; F11 full screen (presentation), F11 or Escape back.
+// menu bar; F11 full screen (presentation), F11 or Escape back. For a
+// listener: F1 says where the window stands (summary), F2 its figures, Maj+F1
+// opens the keyboard help. Every one of these keys is a row of the window's
+// KeyTable, bound from it.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 
 #include "shell/dialogs/dialogs.h"
 #include "shell/forms/design_form.h"
+#include "shell/forms/key_table.h"
 
 
 namespace soravel {
+
+class WindowSlot;
+
+// The commands of the suite's own keys (rows of kWindowKeys in every window).
+enum SuiteKey {
+    MenuBarKey = 1,     // F10
+    PresentationKey,    // F11
+    LeavePresentationKey, // Escape, full screen
+    DefaultButtonKey,   // Enter
+    NextControlKey,     // Tab, Maj+Tab (Qt's own)
+    FigureMenuKey,      // Maj+F10, Menu
+    SummaryKey,         // F1
+    FiguresKey,         // F2
+    KeyboardHelpKey,    // Maj+F1
+    CloseKey,           // Escape, a help window
+};
 
 class SuiteWindow : public QMainWindow {
     Q_OBJECT
 public:
     SuiteWindow(const QString& objectName, const QString& caption, QSizeF designTwips, QWidget* parent = nullptr);
+    ~SuiteWindow() override;
 
     DesignForm* form() const { return m_form; }
 
@@ -32,7 +54,7 @@ public:
     // resize (surfaces only) — never by Qt's own painting.
     void requestPaint();
 
-    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const { return m_defaultButton; }
 
     // Whether the window opens maximised (most do) or at its design size, centred.
@@ -63,6 +85,22 @@ public:
     // it from there (Escape gives the focus back).
     void enterMenuBar();
 
+    // --- For a listener ---
+    // The window's keys: the suite's rows, then those the window adds.
+    KeyTable* keys() const { return m_keys; }
+    // What F1 says: what the window shows, what is going on, what to do
+    // next from the keys. The window's registered summary (registerSummary),
+    // else its title and the keys that say more.
+    virtual QString summary() const;
+    // What F2 says: the figures shown, "what : value unit", in reading order.
+    QStringList figures() const;
+    void sayFigures();
+    void saySummary();
+    // The keyboard help over this window ("Aide du clavier"), listing its keys.
+    SuiteWindow* openKeyboardHelp();
+    // Escape hides the window to its opener (the help windows).
+    void setClosesOnEscape(bool on);
+
     // Whether closing from the title bar discards the window (the default).
     void setDiscardOnClose(bool on) { m_discardOnClose = on; }
     // Hides the window and deletes it later, with its state (its slot forgets it).
@@ -85,6 +123,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void bindKeys();
+    void runKey(int command);
+    // "Aide du clavier…" in the "?" menu the window's design has, made a menu.
+    void offerKeyboardHelpInMenu();
     // The menu bar's font at `scale` times the design (quarter steps).
     void scaleMenuBar(double scale);
     DesignForm* m_form;
@@ -96,7 +138,15 @@ private:
     bool m_discardOnClose = true;
     Qt::WindowState m_shownBeforePresenting = Qt::WindowNoState;
     std::function<void(SuiteWindow*)> m_atFirstShowing;
+    KeyTable* m_keys;
+    std::vector<QObject*> m_shortcuts; // made from m_keys
+    std::unique_ptr<WindowSlot> m_keyboardHelp;
+    bool m_helpMenuOffered = false;
 };
+
+// The summary F1 says for the windows named `windowName` (an activity's
+// windows, registered by its description).
+void registerSummary(const QString& windowName, std::function<QString(const SuiteWindow*)> summary);
 
 // The place an opener keeps one of the windows it opens: created at the first
 // opening (running its load step), afterwards only shown again; a window

@@ -1,0 +1,135 @@
+#include "shell/forms/spoken_figures.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "shell/forms/accessible_controls.h"
+
+namespace soravel {
+
+class DrawnFigures : public QObject {
+    Q_OBJECT
+public:
+    DrawnFigures(QWidget* surface, std::function<QStringList()> f) : QObject(surface), figures(std::move(f))
+    {
+        setObjectName(QStringLiteral("figuresdessinees"));
+    }
+    std::function<QStringList()> figures;
+};
+
+namespace {
+
+QString accessibleText(QWidget* w, QAccessible::Text t)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(t) : QString();
+}
+
+bool hasDigit(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// What `w` says as a figure, or nothing when it is not one: a label that
+// shows a number and does not introduce a control (its text is the
+// control's name), a box, list, bar or slider with its value.
+QString figureOf(QWidget* w)
+{
+    const QString unit = w->property(kHeardUnit).toString();
+    const auto withUnit = [&](const QString& v) { return unit.isEmpty() || v.isEmpty() ? v : v + QLatin1Char(' ') + unit; };
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->buddy() || !hasDigit(accessibleText(w, QAccessible::Name)))
+            return {};
+        // The layer's name of a label holds what it shows, with its unit.
+        return accessibleText(w, QAccessible::Name);
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(w))
+        return heardName(accessibleText(w, QAccessible::Name), withUnit(box->displayText().trimmed()));
+    if (auto* list = qobject_cast<QComboBox*>(w))
+        return heardName(accessibleText(w, QAccessible::Name), withUnit(list->currentText().trimmed()));
+    if (auto* bar = qobject_cast<QAbstractSlider*>(w))
+        return heardName(accessibleText(w, QAccessible::Name), withUnit(QString::number(bar->value())));
+    return {};
+}
+
+struct Item {
+    QWidget* widget;
+    QRect rect;
+    bool group; // a frame or a surface: read whole where it stands
+};
+
+void gather(QWidget* container, QWidget* window, std::vector<Item>& items)
+{
+    for (QObject* o : container->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisibleTo(window))
+            continue;
+        const QRect rect(w->mapTo(window, QPoint(0, 0)), w->size());
+        const bool drawn = w->findChild<DrawnFigures*>(QString(), Qt::FindDirectChildrenOnly);
+        if (qobject_cast<QGroupBox*>(w) || drawn)
+            items.push_back({w, rect, true});
+        else if (qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                 qobject_cast<QAbstractSlider*>(w))
+            items.push_back({w, rect, false});
+        else if (!qobject_cast<QAbstractButton*>(w))
+            gather(w, window, items); // a form, a surface and its labels
+    }
+}
+
+// Reading order as the Tab order takes it (keyboard.h): rows by their
+// middles from the top, each from the left.
+void read(QWidget* container, QWidget* window, QStringList& out)
+{
+    if (auto* drawn = container->findChild<DrawnFigures*>(QString(), Qt::FindDirectChildrenOnly))
+        if (drawn->figures)
+            out << drawn->figures();
+    std::vector<Item> items;
+    gather(container, window, items);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.rect.center().y() < b.rect.center().y(); });
+    for (size_t i = 0; i < items.size();) {
+        const QRect first = items[i].rect;
+        size_t end = i + 1;
+        while (end < items.size() && items[end].rect.center().y() <= first.bottom())
+            ++end;
+        std::stable_sort(items.begin() + long(i), items.begin() + long(end),
+                         [](const Item& a, const Item& b) { return a.rect.left() < b.rect.left(); });
+        for (size_t k = i; k < end; ++k) {
+            if (items[k].group) {
+                read(items[k].widget, window, out);
+                continue;
+            }
+            const QString f = figureOf(items[k].widget).simplified();
+            if (!f.isEmpty() && !out.contains(f))
+                out << f;
+        }
+        i = end;
+    }
+}
+
+} // namespace
+
+QStringList spokenFigures(QWidget* window)
+{
+    QStringList out;
+    read(window, window, out);
+    return out;
+}
+
+void setDrawnFigures(QWidget* surface, std::function<QStringList()> figures)
+{
+    delete surface->findChild<DrawnFigures*>(QString(), Qt::FindDirectChildrenOnly);
+    new DrawnFigures(surface, std::move(figures));
+}
+
+} // namespace soravel
+
+#include "spoken_figures.moc"
