@@ -63,6 +63,24 @@ Activity freeFallActivity()
                  ww->fireOrStop();
          }},
     };
+    // What a listener hears of the scene as it stands, and of a shot.
+    a.speech = {{QStringLiteral("satellitechutelibre1"),
+                 [](const SuiteWindow* w) {
+                     const bool flies = timerRuns(w, QStringLiteral("Timer1"));
+                     return QStringLiteral("Un projectile tiré horizontalement du haut d'une tour de 2000 km retombe "
+                                           "sur la Terre ou se satellise, selon sa vitesse. %1 %2. Gravitation : %3. "
+                                           "La barre de défilement choisit la vitesse, FEU tire, Effacer efface les "
+                                           "trajectoires. %4")
+                         .arg(flies ? QStringLiteral("Le projectile est en vol.") : QStringLiteral("Aucun tir en cours."),
+                              spokenFigureOf(w, QStringLiteral("ascvit")),
+                              shownTextOf(w, QStringLiteral("Commandavecsans")).toLower(), commonKeysHint());
+                 },
+                 {{QStringLiteral("Command3"),
+                   [](const SuiteWindow* w) {
+                       return timerRuns(w, QStringLiteral("Timer1")) ? QStringLiteral("Projectile tiré")
+                                                                     : QStringLiteral("Tir arrêté");
+                   }},
+                  {QStringLiteral("Command2"), [](const SuiteWindow*) { return QStringLiteral("Trajectoires effacées"); }}}}};
     return a;
 }
 

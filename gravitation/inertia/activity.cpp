@@ -45,6 +45,26 @@ Activity inertiaActivity()
                     w->forcePressed(QPointF(70 + 30, 70 - 20)); // the rope shown
                     timer->fire();
                 }}};
+    // What a listener hears of the game as it stands, and of its buttons.
+    a.speech = {{QStringLiteral("Inertie1"),
+                 [](const SuiteWindow* w) {
+                     const bool moves = timerRuns(w, QStringLiteral("Timer1"));
+                     return QStringLiteral("Le jeu de l'inertie : une boule de fer tirée par une corde sur une table "
+                                           "lisse ; sans force, elle garde sa vitesse. Le but est de passer sur les cinq "
+                                           "repères jaunes le plus vite possible. %1 %2. %3. %4. Sur le carré de la "
+                                           "force, les flèches tirent la corde, Maj et une flèche tire plus fort, Espace "
+                                           "ou Échap la lâchent ; Pause arrête ou reprend, R.A.Z. recommence. %5")
+                         .arg(moves ? QStringLiteral("Le jeu est en cours.") : QStringLiteral("Le jeu est en pause."),
+                              spokenFigureOf(w, QStringLiteral("Labelforce2")),
+                              spokenFigureOf(w, QStringLiteral("Labelvitesse2")),
+                              spokenFigureOf(w, QStringLiteral("Textmasse")), commonKeysHint());
+                 },
+                 {{QStringLiteral("Command3"),
+                   [](const SuiteWindow* w) {
+                       return timerRuns(w, QStringLiteral("Timer1")) ? QStringLiteral("Jeu repris")
+                                                                     : QStringLiteral("Jeu en pause");
+                   }},
+                  {QStringLiteral("Command2"), [](const SuiteWindow*) { return QStringLiteral("Jeu remis à zéro"); }}}}};
     return a;
 }
 

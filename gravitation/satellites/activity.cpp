@@ -61,6 +61,37 @@ Activity satellitesActivity()
         {QStringLiteral("satellites-far-escape"), QStringLiteral("far from the Earth, 25 km/s from 6401 km: an escape"),
          [](SuiteWindow* w) { runScene(w, false, QStringLiteral("6401"), QStringLiteral("25"), 6); }},
     };
+    // What a listener hears: the introduction, and each scene as it stands.
+    const auto scene = [](const QString& where) {
+        return [where](const SuiteWindow* w) {
+            const bool runs = timerRuns(w, QStringLiteral("Timer1"));
+            return QStringLiteral("Un satellite lancé %1, perpendiculairement au rayon de la Terre ; son orbite est "
+                                  "tracée. %2 %3. %4. %5 ACTION lance ou arrête le satellite, les boutons + et - "
+                                  "changent la vitesse de lancement, RAZ le ramène au départ. %6")
+                .arg(where,
+                     runs ? QStringLiteral("Le satellite est en mouvement.") : QStringLiteral("Le satellite est arrêté."),
+                     spokenFigureOf(w, QStringLiteral("vitesse")), spokenFigureOf(w, QStringLiteral("rayon")),
+                     spokenFigureOf(w, QStringLiteral("distance2")), commonKeysHint());
+        };
+    };
+    const auto launched = [](const SuiteWindow* w) {
+        return timerRuns(w, QStringLiteral("Timer1")) ? QStringLiteral("Satellite lancé") : QStringLiteral("Satellite arrêté");
+    };
+    a.speech = {
+        {QStringLiteral("Gravintro"),
+         [](const SuiteWindow*) {
+             return QStringLiteral("Mouvements des satellites : le mouvement d'un satellite autour de la Terre, dans deux "
+                                   "scènes. Le bouton « Au voisinnage de la Terre » ouvre la première, « Loin de la "
+                                   "Terre » la seconde. ") + commonKeysHint();
+         },
+         {}},
+        {QStringLiteral("Gravitation3"), scene(QStringLiteral("au voisinage de la Terre")),
+         {{QStringLiteral("Action"), launched},
+          {QStringLiteral("RAZ"), [](const SuiteWindow*) { return QStringLiteral("Satellite ramené à son point de départ"); }}}},
+        {QStringLiteral("Gravitation2"), scene(QStringLiteral("loin de la Terre")),
+         {{QStringLiteral("Action"), launched},
+          {QStringLiteral("RAZ"), [](const SuiteWindow*) { return QStringLiteral("Satellite ramené à son point de départ"); }}}},
+    };
     return a;
 }
 

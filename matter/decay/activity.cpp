@@ -26,6 +26,24 @@ Activity decayActivity()
                         timer->fire();
                     start->click();
                 }}};
+    // What a listener hears of the observation as it stands, and of its buttons.
+    a.speech = {{QStringLiteral("désintégration"),
+                 [](const SuiteWindow* w) {
+                     const bool runs = timerRuns(w, QStringLiteral("Timer1"));
+                     return QStringLiteral("La désintégration au hasard d'une population de noyaux radioactifs. %1 %2. %3. "
+                                           "Tapez la durée d'observation, la demi-vie et le nombre initial de noyaux, "
+                                           "puis VALIDATION ; démarrer lance l'observation. %4")
+                         .arg(runs ? QStringLiteral("L'observation est en cours.")
+                                   : QStringLiteral("Aucune observation en cours."),
+                              spokenFigureOf(w, QStringLiteral("Text3")), spokenFigureOf(w, QStringLiteral("Text4")),
+                              commonKeysHint());
+                 },
+                 {{QStringLiteral("Command2"), [](const SuiteWindow*) { return QStringLiteral("Paramètres validés"); }},
+                  {QStringLiteral("Command1"),
+                   [](const SuiteWindow* w) {
+                       return timerRuns(w, QStringLiteral("Timer1")) ? QStringLiteral("Observation lancée")
+                                                                     : QStringLiteral("Observation arrêtée");
+                   }}}}};
     return a;
 }
 

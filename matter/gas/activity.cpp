@@ -14,6 +14,14 @@ Activity gasActivity()
                                          QStringLiteral("the gas at 100 °C after 60 ticks"), 100, 60),
                ThermostattedWindow::demo(QStringLiteral("gas-cold"),
                                          QStringLiteral("the gas at 1 °C after 60 ticks"), 1, 60)};
+    // What a listener hears of the scene as it stands.
+    a.speech = {{QStringLiteral("bulle"),
+                 [](const SuiteWindow* w) {
+                     return QStringLiteral("Les molécules d'un gaz, dans un ballon plongé dans un bain à température choisie, s'agitent d'autant plus vite que la température est élevée ; l'animation tourne dès l'ouverture. %1. La barre de défilement "
+                                           "Température la règle de 1 à 100 degrés, avec les flèches. %2")
+                         .arg(spokenFigureOf(w, QStringLiteral("temp")), commonKeysHint());
+                 },
+                 {}}};
     return a;
 }
 

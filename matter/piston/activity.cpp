@@ -16,6 +16,14 @@ Activity pistonActivity()
                                          QStringLiteral("the piston at 100 °C after 200 ticks"), 100, 200),
                ThermostattedWindow::demo(QStringLiteral("piston-cold"),
                                          QStringLiteral("the piston at 1 °C after 200 ticks"), 1, 200)};
+    // What a listener hears of the scene as it stands.
+    a.speech = {{QStringLiteral("piston"),
+                 [](const SuiteWindow* w) {
+                     return QStringLiteral("Un gaz dans un cylindre fermé par un piston libre, poussé par une force extérieure constante ; les chocs des molécules repoussent le piston, le volume s'équilibre selon la température. L'animation tourne dès l'ouverture. %1. La barre de défilement "
+                                           "Température la règle de 1 à 100 degrés, avec les flèches. %2")
+                         .arg(spokenFigureOf(w, QStringLiteral("temp")), commonKeysHint());
+                 },
+                 {}}};
     return a;
 }
 

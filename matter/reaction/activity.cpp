@@ -62,6 +62,29 @@ Activity reactionActivity()
              run(w, 600);
          }},
     };
+    // What a listener hears of the model as it stands, and of its buttons.
+    a.speech = {{QStringLiteral("Equilibrechimique1"),
+                 [](const SuiteWindow* w) {
+                     const bool runs = timerRuns(w, QStringLiteral("Timer"));
+                     QStringList counts;
+                     for (int i = 1; i <= 4; ++i)
+                         counts << spokenFigureOf(w, QStringLiteral("NiveauLabel(%1)").arg(i));
+                     return QStringLiteral("Modèle de la transformation chimique A + B = C + D, à partir des rencontres "
+                                           "entre entités. %1 %2. Les barres choisissent les nombres initiaux, les "
+                                           "boutons + et - les probabilités, SIMULATION lance le calcul, PAUSE "
+                                           "l'interrompt, ARRETER l'arrête, EFFACER efface les courbes. %3")
+                         .arg(runs ? QStringLiteral("La simulation est en cours.")
+                                   : QStringLiteral("La simulation est arrêtée."),
+                              counts.join(QStringLiteral(", ")), commonKeysHint());
+                 },
+                 {{QStringLiteral("simuboutton"), [](const SuiteWindow*) { return QStringLiteral("Simulation lancée"); }},
+                  {QStringLiteral("arreterbouton"), [](const SuiteWindow*) { return QStringLiteral("Simulation arrêtée"); }},
+                  {QStringLiteral("pausebouton"),
+                   [](const SuiteWindow* w) {
+                       return timerRuns(w, QStringLiteral("Timer")) ? QStringLiteral("Simulation reprise")
+                                                                    : QStringLiteral("Simulation en pause");
+                   }},
+                  {QStringLiteral("effacerbouton"), [](const SuiteWindow*) { return QStringLiteral("Courbes effacées"); }}}}};
     return a;
 }
 

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -44,20 +46,62 @@ bool hasDigit(const QString& s)
 QString figureOf(QWidget* w)
 {
     const QString unit = w->property(kHeardUnit).toString();
-    const auto withUnit = [&](const QString& v) { return unit.isEmpty() || v.isEmpty() ? v : v + QLatin1Char(' ') + unit; };
+    // A control's name ends with the colon of the label that introduces it.
+    QString what = accessibleText(w, QAccessible::Name).simplified();
+    if (what.endsWith(QLatin1Char(':')))
+        what.chop(1);
+    what = what.trimmed();
+    const auto figure = [&](const QString& value) {
+        // Nothing shown, nothing said.
+        if (value.isEmpty())
+            return QString();
+        // Always "what : value": a value the name happens to hold ("(100000
+        // maximum)") is still said.
+        const QString v = unit.isEmpty() ? value : value + QLatin1Char(' ') + unit;
+        return what.isEmpty() ? v : what + QStringLiteral(" : ") + v;
+    };
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->buddy() || !hasDigit(accessibleText(w, QAccessible::Name)))
+        if (label->buddy() || !hasDigit(what))
             return {};
         // The layer's name of a label holds what it shows, with its unit.
-        return accessibleText(w, QAccessible::Name);
+        return what;
     }
     if (auto* box = qobject_cast<QLineEdit*>(w))
-        return heardName(accessibleText(w, QAccessible::Name), withUnit(box->displayText().trimmed()));
+        return figure(box->displayText().trimmed());
     if (auto* list = qobject_cast<QComboBox*>(w))
-        return heardName(accessibleText(w, QAccessible::Name), withUnit(list->currentText().trimmed()));
-    if (auto* bar = qobject_cast<QAbstractSlider*>(w))
-        return heardName(accessibleText(w, QAccessible::Name), withUnit(QString::number(bar->value())));
+        return figure(list->currentText().trimmed());
+    if (auto* bar = qobject_cast<QAbstractSlider*>(w)) {
+        // A bar named after the figure it sets ("Masse : 5 kg") says that
+        // figure, not its position.
+        if (what.contains(QStringLiteral(" : ")) && hasDigit(what.section(QStringLiteral(" : "), -1)))
+            return what;
+        return figure(QString::number(bar->value()));
+    }
     return {};
+}
+
+// A scale's marks ("Graduation des x : -1 m", "... : -.9 m", ...) are said
+// once, from the first to the last: four figures or more of the same name.
+QStringList joinScales(const QStringList& lines)
+{
+    const QString sep = QStringLiteral(" : ");
+    QMap<QString, QStringList> values;
+    for (const QString& l : lines)
+        if (l.contains(sep))
+            values[l.section(sep, 0, 0)] << l.section(sep, 1);
+    QStringList out;
+    QSet<QString> said;
+    for (const QString& l : lines) {
+        const QString what = l.section(sep, 0, 0);
+        const QStringList& v = values.value(what);
+        if (!l.contains(sep) || v.size() < 4) {
+            out << l;
+        } else if (!said.contains(what)) {
+            said.insert(what);
+            out << what + sep + QStringLiteral("de %1 à %2").arg(v.first(), v.last());
+        }
+    }
+    return out;
 }
 
 struct Item {
@@ -121,8 +165,10 @@ QStringList spokenFigures(QWidget* window)
 {
     QStringList out;
     read(window, window, out);
-    return out;
+    return joinScales(out);
 }
+
+QString spokenFigure(QWidget* control) { return figureOf(control).simplified(); }
 
 void setDrawnFigures(QWidget* surface, std::function<QStringList()> figures)
 {

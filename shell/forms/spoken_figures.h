@@ -16,6 +16,9 @@ namespace soravel {
 
 QStringList spokenFigures(QWidget* window);
 
+// One control's figure as F2 says it ("Masse : 5 kg"), empty when it shows none.
+QString spokenFigure(QWidget* control);
+
 // The figures drawn on `surface`, asked for at each F2 ("Temps : t = 1.2 s").
 void setDrawnFigures(QWidget* surface, std::function<QStringList()> figures);
 

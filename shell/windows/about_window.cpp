@@ -39,4 +39,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &SuiteWindow::hideToOpener);
 }
 
+QString AboutWindow::summary() const
+{
+    return QStringLiteral("A propos de Soravel, version 2003.02 : un logiciel gratuit, pour l'usage libre des élèves et "
+                          "des professeurs ; il demande un écran de 1024 sur 768 au moins. OK, Entrée ou Échap ferme "
+                          "la fenêtre.");
+}
+
 } // namespace soravel

@@ -13,6 +13,7 @@ class AboutWindow : public SuiteWindow {
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
     QPushButton* okButton() const { return m_ok; }
+    QString summary() const override;
 
 private:
     QPushButton* m_ok;

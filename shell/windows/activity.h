@@ -21,12 +21,34 @@ struct ActivityDemo {
     std::function<void(SuiteWindow* window)> run;
 };
 
+// What a listener hears of one of the activity's windows (the main window or
+// a secondary one, by its object name): F1's summary of the scene as it is
+// now, and what a press of a control says once its handler has run (a run
+// started: "Satellite lancé"), said once, by the user's action only.
+struct SpokenControl {
+    QString control; // a button, check box or menu entry, by object name
+    std::function<QString(const SuiteWindow* window)> said;
+};
+struct SpokenWindow {
+    QString windowName;
+    std::function<QString(const SuiteWindow* window)> summary;
+    std::vector<SpokenControl> controls;
+};
+
 struct Activity {
     ActivityInfo info;
     // Makes the window; empty: an empty activity window of the design size.
     std::function<SuiteWindow*(const ActivityInfo& info, QWidget* parent)> make;
     std::vector<ActivityDemo> demos;
+    std::vector<SpokenWindow> speech;
 };
+
+// What summaries read of their window, by object name: what a control shows
+// as F2 says it ("Masse : 5 kg"), a caption or a text as shown, whether a
+// timer runs (the keys every summary ends with: commonKeysHint).
+QString spokenFigureOf(const SuiteWindow* w, const QString& control);
+QString shownTextOf(const SuiteWindow* w, const QString& control);
+bool timerRuns(const SuiteWindow* w, const QString& timer);
 
 // Most activity windows fill a 1024 x 768 screen below their menu bar.
 inline constexpr QSizeF kFullScreenTwips{15240, 10365};

@@ -91,6 +91,12 @@ HelpWindow::HelpWindow(const HelpPage& page, QWidget* parent)
     connect(form(), &DesignForm::resized, this, &HelpWindow::layOut);
 }
 
+QString HelpWindow::summary() const
+{
+    return QStringLiteral("Aide : %1. Le document se lit avec les flèches ; OK, Entrée ou Échap ferme l'aide.")
+        .arg(m_viewer->accessibleName());
+}
+
 void HelpWindow::layOut()
 {
     // The document fills the window above the strip and grows with it; its

@@ -42,6 +42,7 @@ public:
 
     HelpViewer* viewer() const { return m_viewer; }
     QPushButton* okButton() const { return m_ok; }
+    QString summary() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

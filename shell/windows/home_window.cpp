@@ -249,4 +249,13 @@ void HomeWindow::closeEvent(QCloseEvent* event)
     emit endRequested();
 }
 
+QString HomeWindow::summary() const
+{
+    return QStringLiteral("Soravel : le catalogue des %1 activités de physique et de chimie, rangées par niveau. Tab va "
+                          "d'une activité à l'autre, Entrée ou Espace ouvre celle qui a le focus ; le menu Leçons "
+                          "ouvre des réglages préparés. ")
+               .arg(m_labels.size()) +
+           commonKeysHint();
+}
+
 } // namespace soravel

@@ -61,6 +61,7 @@ public:
     // The last lesson files opened, the newest first (five at most).
     QStringList recentLessons() const;
     QMenu* lessonMenu() const { return m_lessonMenu; }
+    QString summary() const override;
 
 signals:
     // The suite must end (every window closes, every timer stops).

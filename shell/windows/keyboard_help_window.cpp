@@ -52,6 +52,13 @@ void KeyboardHelpWindow::list(SuiteWindow* window)
     m_list->setCurrentRow(0);
 }
 
+QString KeyboardHelpWindow::summary() const
+{
+    return QStringLiteral("Aide du clavier : %1. Les flèches lisent la liste ligne à ligne ; Fermer, Entrée ou Échap "
+                          "ferme l'aide.")
+        .arg(m_list->accessibleName());
+}
+
 QStringList KeyboardHelpWindow::lines() const
 {
     QStringList out;

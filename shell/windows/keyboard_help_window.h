@@ -20,6 +20,7 @@ public:
     QListWidget* keyList() const { return m_list; }
     // The lines listed: "keys : what they do", each scope's title before its rows.
     QStringList lines() const;
+    QString summary() const override;
 
 private:
     QListWidget* m_list;

@@ -141,7 +141,23 @@ std::map<QString, std::function<QString(const SuiteWindow*)>>& summaries()
     return all;
 }
 
+std::map<QString, std::function<void(SuiteWindow*)>>& spokenControls()
+{
+    static std::map<QString, std::function<void(SuiteWindow*)>> all;
+    return all;
+}
+
 } // namespace
+
+QString commonKeysHint()
+{
+    return QStringLiteral("F2 dit les valeurs affichées, Maj+F1 donne la liste des touches.");
+}
+
+void registerSpokenControls(const QString& windowName, std::function<void(SuiteWindow*)> wire)
+{
+    spokenControls()[windowName] = std::move(wire);
+}
 
 void registerSummary(const QString& windowName, std::function<QString(const SuiteWindow*)> summary)
 {
@@ -153,8 +169,7 @@ QString SuiteWindow::summary() const
     const auto it = summaries().find(objectName());
     if (it != summaries().end() && it->second)
         return it->second(this);
-    return QStringLiteral("Fenêtre « %1 ». F2 dit les valeurs affichées, Maj+F1 ouvre l'aide du clavier.")
-        .arg(windowTitle().trimmed());
+    return QStringLiteral("Fenêtre « %1 ». ").arg(windowTitle().trimmed()) + commonKeysHint();
 }
 
 QStringList SuiteWindow::figures() const { return spokenFigures(const_cast<SuiteWindow*>(this)); }
@@ -184,6 +199,9 @@ void SuiteWindow::offerKeyboardHelpInMenu()
     if (m_helpMenuOffered)
         return;
     m_helpMenuOffered = true;
+    const auto wire = spokenControls().find(objectName());
+    if (wire != spokenControls().end() && wire->second)
+        wire->second(this);
     // The design's "?" is an entry of the menu bar that opens the window's
     // help: it becomes a menu of that help and the keyboard's.
     for (QAction* entry : menuBar()->actions()) {

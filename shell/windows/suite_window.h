@@ -147,6 +147,11 @@ private:
 // The summary F1 says for the windows named `windowName` (an activity's
 // windows, registered by its description).
 void registerSummary(const QString& windowName, std::function<QString(const SuiteWindow*)> summary);
+// What every summary ends with: the keys that say more.
+QString commonKeysHint();
+// What wires the windows named `windowName`, at their first showing, to say
+// what a press of their controls did.
+void registerSpokenControls(const QString& windowName, std::function<void(SuiteWindow*)> wire);
 
 // The place an opener keeps one of the windows it opens: created at the first
 // opening (running its load step), afterwards only shown again; a window

@@ -63,6 +63,21 @@ Activity eigenmodesActivity()
              runTicks(window, 480);
          }},
     };
+    // What a listener hears of the modes as they stand, and of the pause.
+    a.speech = {{QStringLiteral("Harmoniques"),
+                 [](const SuiteWindow* w) {
+                     const bool runs = timerRuns(w, QStringLiteral("Timer1"));
+                     return QStringLiteral("Les cinq premiers modes propres d'une corde de 1 m fixée à ses deux bouts, "
+                                           "et leur somme ; l'oscilloscope suit un point de la corde. %1 %2. Les barres "
+                                           "règlent l'amplitude de chaque mode, PAUSE arrête ou reprend l'animation. %3")
+                         .arg(runs ? QStringLiteral("L'animation tourne.") : QStringLiteral("L'animation est arrêtée."),
+                              spokenFigureOf(w, QStringLiteral("ToLabel")), commonKeysHint());
+                 },
+                 {{QStringLiteral("Command1"),
+                   [](const SuiteWindow* w) {
+                       return timerRuns(w, QStringLiteral("Timer1")) ? QStringLiteral("Animation reprise")
+                                                                     : QStringLiteral("Animation arrêtée");
+                   }}}}};
     return a;
 }
 

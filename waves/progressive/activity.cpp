@@ -1,4 +1,5 @@
 // The progressive wave as the catalogue sees it.
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
@@ -65,6 +66,47 @@ Activity progressiveWaveActivity()
          [](SuiteWindow* w) { runWave(w, true); }},
         {QStringLiteral("superposition-run"), QStringLiteral("the superposition of two waves, both started, 40 ticks in"),
          runSuperposition},
+    };
+    // What a listener hears of the string as it stands, the superposition's
+    // and the options' windows, and of the buttons that start and stop.
+    a.speech = {
+        {QStringLiteral("Ondeprogressive1"),
+         [](const SuiteWindow* w) {
+             const bool runs = timerRuns(w, QStringLiteral("Timer1"));
+             QString shape;
+             for (int i = 1; i <= 4; ++i)
+                 if (auto* c = w->findChild<QAbstractButton*>(QStringLiteral("Check1(%1)").arg(i)); c && c->isChecked())
+                     shape = c->text();
+             return QStringLiteral("Une onde progressive le long d'une corde, secouée à gauche par un vibreur. %1 "
+                                   "Déformation choisie : %2. %3. DEMARRER lance l'onde, ARRETER l'arrête ; sur une "
+                                   "étiquette de repère, les flèches gauche et droite la déplacent d'un repère. %4")
+                 .arg(runs ? QStringLiteral("L'onde se propage.") : QStringLiteral("L'animation est arrêtée."),
+                      shape.toLower(), spokenFigureOf(w, QStringLiteral("vittext")), commonKeysHint());
+         },
+         {{QStringLiteral("Command1"), [](const SuiteWindow*) { return QStringLiteral("Onde lancée"); }},
+          {QStringLiteral("Command2"), [](const SuiteWindow*) { return QStringLiteral("Animation arrêtée"); }},
+          {QStringLiteral("Command3"), [](const SuiteWindow*) { return QStringLiteral("Enregistrement effacé"); }}}},
+        {QStringLiteral("Ondeprogressive2"),
+         [](const SuiteWindow* w) {
+             return QStringLiteral("Caractéristiques de la corde : le nombre de repères et l'épaisseur. %1. %2. OK les "
+                                   "applique, Annuler les laisse. %3")
+                 .arg(spokenFigureOf(w, QStringLiteral("Text1(0)")), spokenFigureOf(w, QStringLiteral("Text1(1)")),
+                      commonKeysHint());
+         },
+         {}},
+        {QStringLiteral("Ondeprogressive3"),
+         [](const SuiteWindow* w) {
+             const bool runs = timerRuns(w, QStringLiteral("Timer1"));
+             return QStringLiteral("La superposition de deux ondes envoyées par un vibreur à chaque bout d'une corde de "
+                                   "5 m. %1 %2. %3. Un bouton par vibreur les arrête ou les démarre, « Démarrer en même "
+                                   "temps les deux vibreurs » les lance ensemble, Pause fige la corde, R.A.Z. la remet "
+                                   "au repos. %4")
+                 .arg(runs ? QStringLiteral("L'animation tourne.") : QStringLiteral("L'animation est arrêtée."),
+                      spokenFigureOf(w, QStringLiteral("Textper")), spokenFigureOf(w, QStringLiteral("Textamp")),
+                      commonKeysHint());
+         },
+         {{QStringLiteral("Command5"), [](const SuiteWindow*) { return QStringLiteral("Les deux vibreurs démarrent"); }},
+          {QStringLiteral("Command4"), [](const SuiteWindow*) { return QStringLiteral("Corde remise au repos"); }}}},
     };
     return a;
 }

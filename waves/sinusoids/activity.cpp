@@ -43,6 +43,16 @@ Activity sinusoidsActivity()
         {QStringLiteral("sinusoids-inverted"), QStringLiteral("the fundamental with 3fo at -1, its bar hanging"),
          [](SuiteWindow* window) { setAmplitudePosition(window, 3, 50); }},
     };
+    // What a listener hears of the composition as it stands.
+    a.speech = {{QStringLiteral("additionsinus1"),
+                 [](const SuiteWindow* w) {
+                     return QStringLiteral("La somme de sept sinusoïdes de fréquences fo à 7fo, tracée sur deux "
+                                           "secondes. %1. Les barres règlent l'amplitude de chacune, de -1 à 1. Sur le "
+                                           "tracé de la somme, les flèches gauche et droite déplacent un curseur qui dit "
+                                           "le temps et la valeur de la somme. %2")
+                         .arg(spokenFigureOf(w, QStringLiteral("Label1")), commonKeysHint());
+                 },
+                 {}}};
     return a;
 }
 
