@@ -1,5 +1,8 @@
 #include "gravitation/inertia/inertia_window.h"
 
+#include "shell/forms/announcer.h"
+#include "shell/forms/key_table.h"
+
 #include <cmath>
 
 #include <QCheckBox>
@@ -22,6 +25,12 @@
 #include "shell/windows/help_window.h"
 
 namespace soravel {
+
+namespace {
+// The force square's keys (rows of the window's key table).
+const QString kForceKeys = QStringLiteral("Sur le carré de la force");
+enum ForceKey { kPullLeft = 1, kPullRight, kPullUp, kPullDown, kLetGo };
+} // namespace
 
 namespace {
 
@@ -115,6 +124,14 @@ void InertiaWindow::buildForceSquare()
     m_forceSquare->setAccessibleDescription(
         QStringLiteral("Flèches : tirer la corde, Maj pour tirer plus fort ; Espace ou Échap : lâcher la corde"));
     m_forceSquare->installEventFilter(this);
+    // Its keys, bound from the window's table (the keyboard help lists it).
+    KeyTable* keys = KeyTable::of(this);
+    const auto both = [](Qt::Key k) { return QList<QKeySequence>{QKeySequence(k), QKeySequence(Qt::SHIFT | k)}; };
+    keys->add({kForceKeys, both(Qt::Key_Left), QStringLiteral("Tire la corde vers la gauche (Maj : plus fort), et dit la tension"), kPullLeft});
+    keys->add({kForceKeys, both(Qt::Key_Right), QStringLiteral("Tire la corde vers la droite (Maj : plus fort), et dit la tension"), kPullRight});
+    keys->add({kForceKeys, both(Qt::Key_Up), QStringLiteral("Tire la corde vers le haut (Maj : plus fort), et dit la tension"), kPullUp});
+    keys->add({kForceKeys, both(Qt::Key_Down), QStringLiteral("Tire la corde vers le bas (Maj : plus fort), et dit la tension"), kPullDown});
+    keys->add({kForceKeys, {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Escape)}, QStringLiteral("Lâche la corde"), kLetGo});
 
     const char* lines[] = {"Direction et intensité", "de la tension de la corde", "dans le référentiel de la boule"};
     for (int i = 0; i < 3; ++i)
@@ -287,26 +304,26 @@ bool InertiaWindow::forceKey(int key, Qt::KeyboardModifiers modifiers)
     const double step = kKeyPullNewtons * inertia::kForceRadiusPx / inertia::kForceMax *
                         ((modifiers & Qt::ShiftModifier) ? 5 : 1);
     QPointF by;
-    switch (key) {
-    case Qt::Key_Left:
+    const QKeyEvent pressed(QEvent::KeyPress, key, modifiers);
+    const KeyBinding* row = KeyTable::of(this)->match(kForceKeys, &pressed);
+    switch (row ? row->command : 0) {
+    case kPullLeft:
         by = {-step, 0};
         break;
-    case Qt::Key_Right:
+    case kPullRight:
         by = {step, 0};
         break;
-    case Qt::Key_Up:
+    case kPullUp:
         by = {0, -step};
         break;
-    case Qt::Key_Down:
+    case kPullDown:
         by = {0, step};
         break;
-    case Qt::Key_Space:
-        forceReleased();
-        return true;
-    case Qt::Key_Escape:
-        if (m_forceLine->p2 == m_forceLine->p1)
+    case kLetGo:
+        if (key == Qt::Key_Escape && m_forceLine->p2 == m_forceLine->p1)
             return false; // nothing held: Escape goes on to the window (full screen)
         forceReleased();
+        announce(this, QStringLiteral("Corde lâchée"));
         return true;
     default:
         return false;
@@ -314,6 +331,8 @@ bool InertiaWindow::forceKey(int key, Qt::KeyboardModifiers modifiers)
     // From the rope's end as it stands (wherever the mouse or the keys left
     // it), under the drag's rule: a point outside the disc changes nothing.
     forcePressed(m_forceLine->p2 + by);
+    announce(this, QStringLiteral("Tension de la corde : %1 N")
+                       .arg(regional(std::hypot(m_state.forcex, m_state.forcey))));
     return true;
 }
 

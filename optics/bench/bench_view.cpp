@@ -4,6 +4,9 @@
 // the vertical zoom; y grows downwards on the surface and upwards on the bench.
 #include "optics/bench/bench_view.h"
 
+#include "shell/forms/announcer.h"
+#include "shell/forms/key_table.h"
+
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -20,6 +23,11 @@
 #include "shell/forms/suite_style.h"
 
 namespace soravel {
+
+namespace {
+// The letters' keys (rows of the window's key table).
+enum LetterKey { kLetterLeft = 1, kLetterRight, kLetterUp, kLetterDown };
+} // namespace
 
 using namespace optics;
 
@@ -162,6 +170,14 @@ void BenchView::setUpKeyboard()
         }
     for (SceneLabel* d : m_dragged)
         d->setAccessibleDescription(QStringLiteral("Se déplace avec les flèches du clavier"));
+    // The letters' keys, bound from the window's table (the keyboard help lists it).
+    KeyTable* keys = KeyTable::of(m_table);
+    const QString scope = QStringLiteral("Sur une lettre du banc (A, B, C, O1, O2, O3, écran)");
+    keys->add({scope, {QKeySequence(Qt::Key_Left)}, QStringLiteral("Déplace la lettre vers la gauche, et dit sa position"), kLetterLeft});
+    keys->add({scope, {QKeySequence(Qt::Key_Right)}, QStringLiteral("Déplace la lettre vers la droite, et dit sa position"), kLetterRight});
+    keys->add({scope, {QKeySequence(Qt::Key_Up)}, QStringLiteral("Déplace la lettre vers le haut, et dit sa position"), kLetterUp});
+    keys->add({scope, {QKeySequence(Qt::Key_Down)}, QStringLiteral("Déplace la lettre vers le bas, et dit sa position"), kLetterDown});
+    m_letterKeys = scope;
 }
 
 bool BenchView::isRead(const QObject* letter) const
@@ -181,18 +197,18 @@ bool BenchView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         if (isRead(letter))
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier)
-            return false;
+        const KeyBinding* row = KeyTable::of(m_table)->match(m_letterKeys, static_cast<QKeyEvent*>(event));
         int right = 0, up = 0;
-        switch (key->key()) {
-        case Qt::Key_Left: right = -1; break;
-        case Qt::Key_Right: right = 1; break;
-        case Qt::Key_Up: up = 1; break;
-        case Qt::Key_Down: up = -1; break;
+        switch (row ? row->command : 0) {
+        case kLetterLeft: right = -1; break;
+        case kLetterRight: right = 1; break;
+        case kLetterUp: up = 1; break;
+        case kLetterDown: up = -1; break;
         default: return false;
         }
         emit letterStepped(letter, right, up);
+        // Its name holds where it now stands; a name change alone is not heard.
+        announce(letter, letter->accessibleName());
         return true;
     }
     case QEvent::FocusIn:

@@ -100,6 +100,7 @@ private:
     Letters m_letters;
     std::unique_ptr<BenchFigure> m_figure;
     std::vector<SceneLabel*> m_dragged; // the letters the arrows move
+    QString m_letterKeys;               // their keys' scope in the window's key table
     std::vector<SceneLabel*> m_read;    // the letters whose measure a press shows
     bool m_focusBack = false;           // a refresh giving a letter its focus back
 };

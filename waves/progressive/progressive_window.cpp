@@ -1,5 +1,9 @@
 #include "waves/progressive/progressive_window.h"
 
+#include "shell/forms/announcer.h"
+#include "shell/forms/key_table.h"
+#include "shell/forms/spoken_figures.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +29,12 @@
 #include "waves/progressive/wave_record.h"
 
 namespace soravel {
+
+namespace {
+// The coloured tags' keys (rows of the window's key table).
+const QString kTagKeys = QStringLiteral("Sur une étiquette de repère (rouge ou bleue)");
+enum TagKey { kTagBack = 1, kTagOn };
+} // namespace
 
 using namespace waves;
 
@@ -172,6 +182,10 @@ void ProgressiveWaveWindow::connectMarkers()
         marker.tag->setFocusPolicy(Qt::TabFocus);
         marker.tag->installEventFilter(this);
     }
+    // The tags' keys, bound from the window's table (the keyboard help lists it).
+    KeyTable* keys = KeyTable::of(this);
+    keys->add({kTagKeys, {QKeySequence(Qt::Key_Left)}, QStringLiteral("Déplace l'étiquette au repère précédent, et dit sa position"), kTagBack});
+    keys->add({kTagKeys, {QKeySequence(Qt::Key_Right)}, QStringLiteral("Déplace l'étiquette au repère suivant, et dit sa position"), kTagOn});
 }
 
 SuiteWindow* ProgressiveWaveWindow::optionsDialog() const { return m_options.window(); }
@@ -407,10 +421,11 @@ bool ProgressiveWaveWindow::eventFilter(QObject* watched, QEvent* event)
     if (const Marker* marker = markerOf(watched)) {
         switch (event->type()) {
         case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-            if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && mods == Qt::NoModifier) {
-                stepTag(*marker, key->key() == Qt::Key_Left ? -1 : 1);
+            const KeyBinding* row = KeyTable::of(this)->match(kTagKeys, static_cast<QKeyEvent*>(event));
+            if (row && (row->command == kTagBack || row->command == kTagOn)) {
+                stepTag(*marker, row->command == kTagBack ? -1 : 1);
+                // Where it now stands ("à 1.63 m du vibreur"): a name change alone is not heard.
+                announce(marker->tag, spokenFigure(marker->tag));
                 return true;
             }
             break;
