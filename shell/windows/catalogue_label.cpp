@@ -1,5 +1,7 @@
 #include "shell/windows/catalogue_label.h"
 
+#include "shell/forms/key_table.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,16 +59,18 @@ void CatalogueLabel::mouseReleaseEvent(QMouseEvent* e)
 
 void CatalogueLabel::keyPressEvent(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
+    if (KeyTable::of(this)->binds(kCatalogueKeys, kOpenEntry, e)) {
         e->accept();
         emit activated();
         return;
-    default:
-        QLabel::keyPressEvent(e);
     }
+    QLabel::keyPressEvent(e);
+}
+
+void addCatalogueKeys(QWidget* home)
+{
+    KeyTable::of(home)->add({kCatalogueKeys, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Space)},
+                             QStringLiteral("Ouvre l'activité"), kOpenEntry});
 }
 
 void CatalogueLabel::paintEvent(QPaintEvent* e)

@@ -6,8 +6,14 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QString>
 
 namespace soravel {
+
+// The entries' keys in the home window's key table (read by each entry).
+inline const QString kCatalogueKeys = QStringLiteral("Sur une activité du catalogue");
+inline constexpr int kOpenEntry = 1;
+void addCatalogueKeys(QWidget* home);
 
 class CatalogueLabel : public QLabel {
     Q_OBJECT

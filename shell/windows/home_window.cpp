@@ -28,6 +28,7 @@ HomeWindow::HomeWindow(std::vector<CatalogueEntry> entries, QWidget* parent)
       m_entries(std::move(entries))
 {
     installCatalogueAccessibility();
+    addCatalogueKeys(this);
     setDiscardOnClose(false);
     setWindowIcon(QIcon(QStringLiteral(":/shell/soravel.svg")));
     form()->setBackground(palette().color(QPalette::Button));

@@ -1,5 +1,8 @@
 #include "waves/eigenmodes/eigenmodes_window.h"
 
+#include "shell/forms/announcer.h"
+#include "shell/forms/key_table.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +23,12 @@
 #include "waves/eigenmodes/eigenmodes_plot.h"
 
 namespace soravel {
+
+namespace {
+// The oscilloscope's switch (a row of the window's key table).
+const QString kSwitchKeys = QStringLiteral("Sur l'interrupteur de l'oscilloscope");
+constexpr int kSwitchPress = 1;
+} // namespace
 
 using namespace eigenmodes;
 
@@ -173,6 +182,9 @@ void EigenmodesWindow::buildOscilloscope()
     m_switch[1] = b.picture({indexed("onoff", 1), QStringLiteral("Oscilloscope allumé: l'éteindre"), {8160, 480, 375, 375}},
                             QStringLiteral(":/waves/eigenmodes/onoff_on.svg"));
     m_switch[1]->hide();
+    // The switch's keys, bound from the window's table (the keyboard help lists it).
+    KeyTable::of(this)->add({kSwitchKeys, {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                             QStringLiteral("Allume ou éteint l'oscilloscope"), kSwitchPress});
     for (PictureControl* p : m_switch) {
         p->installEventFilter(this);
         p->setCursor(suitePointer());
@@ -405,13 +417,15 @@ bool EigenmodesWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const KeyBinding* row = KeyTable::of(this)->match(kSwitchKeys, static_cast<QKeyEvent*>(event));
+            if (row && row->command == kSwitchPress) {
                 // The other picture takes the place, and the focus with it.
                 const bool focused = m_switch[size_t(i)]->hasFocus();
                 switchPressed(i);
                 if (focused)
                     m_switch[size_t(1 - i)]->setFocus(Qt::OtherFocusReason);
+                // The picture's new name says the new state; its change alone is not heard.
+                announce(this, m_switch[size_t(1 - i)]->accessibleName());
                 return true;
             }
         }

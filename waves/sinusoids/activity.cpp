@@ -49,7 +49,7 @@ Activity sinusoidsActivity()
                      return QStringLiteral("La somme de sept sinusoïdes de fréquences fo à 7fo, tracée sur deux "
                                            "secondes. %1. Les barres règlent l'amplitude de chacune, de -1 à 1. Sur le "
                                            "tracé de la somme, les flèches gauche et droite déplacent un curseur qui dit "
-                                           "le temps et la valeur de la somme. %2")
+                                           "le temps. %2")
                          .arg(spokenFigureOf(w, QStringLiteral("Label1")), commonKeysHint());
                  },
                  {}}};

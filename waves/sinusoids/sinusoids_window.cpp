@@ -1,5 +1,7 @@
 #include "waves/sinusoids/sinusoids_window.h"
 
+#include <QKeyEvent>
+
 #include <QLabel>
 #include <QMenuBar>
 #include <algorithm>
@@ -7,6 +9,9 @@
 #include "shell/builder/form_builder.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/readout.h"
+#include "shell/forms/announcer.h"
+#include "shell/forms/key_table.h"
+#include "shell/forms/spoken_figures.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/fonts.h"
@@ -15,6 +20,12 @@
 #include "waves/sinusoids/sinusoids_plot.h"
 
 namespace soravel {
+
+namespace {
+// The sum's keyboard cursor (rows of the window's key table).
+const QString kCursorKeys = QStringLiteral("Sur le tracé de la somme");
+enum CursorKey { kCursorBack = 1, kCursorOn, kCursorFarBack, kCursorFarOn, kCursorStart, kCursorEnd, kCursorHide };
+} // namespace
 
 using namespace sinusoids;
 
@@ -121,6 +132,17 @@ void SinusoidsWindow::buildControls()
     connect(m_sumSurface, &Surface::mouseMoved, this, &SinusoidsWindow::pointerMoved);
     connect(m_sumSurface, &Surface::mouseReleased, this, [this] { pointerReleased(); });
     FigureActions::addContextMenu(m_sumSurface)->addData([this] { return dataTable(); });
+    // The keyboard's way to what a press of the mouse reads: a cursor on the
+    // sum, its keys bound from the window's table.
+    m_sumSurface->installEventFilter(this);
+    KeyTable* keys = KeyTable::of(this);
+    keys->add({kCursorKeys, {QKeySequence(Qt::Key_Left)}, QStringLiteral("Recule le curseur de 0,02 s, et dit le temps"), kCursorBack});
+    keys->add({kCursorKeys, {QKeySequence(Qt::Key_Right)}, QStringLiteral("Avance le curseur de 0,02 s, et dit le temps"), kCursorOn});
+    keys->add({kCursorKeys, {QKeySequence(Qt::SHIFT | Qt::Key_Left)}, QStringLiteral("Recule le curseur de 0,2 s"), kCursorFarBack});
+    keys->add({kCursorKeys, {QKeySequence(Qt::SHIFT | Qt::Key_Right)}, QStringLiteral("Avance le curseur de 0,2 s"), kCursorFarOn});
+    keys->add({kCursorKeys, {QKeySequence(Qt::Key_Home)}, QStringLiteral("Met le curseur au début (t = 0 s)"), kCursorStart});
+    keys->add({kCursorKeys, {QKeySequence(Qt::Key_End)}, QStringLiteral("Met le curseur à la fin (t = 2 s)"), kCursorEnd});
+    keys->add({kCursorKeys, {QKeySequence(Qt::Key_Escape)}, QStringLiteral("Cache le curseur"), kCursorHide});
 
     const QString scale = QStringLiteral("Echelle verticale");
     QLabel* scaleLabel = b.label({QStringLiteral("Label3"), scale, {13920, 5880, 0, 0}});
@@ -275,6 +297,49 @@ void SinusoidsWindow::pointerReleased()
 {
     m_timeReadout->hide();
     m_plot->redrawSum();
+}
+
+bool SinusoidsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_sumSurface) {
+        if (event->type() == QEvent::KeyPress) {
+            const KeyBinding* row = KeyTable::of(this)->match(kCursorKeys, static_cast<QKeyEvent*>(event));
+            // Escape with no cursor shown goes on to the window (full screen).
+            if (row && !(row->command == kCursorHide && m_timeReadout->isHidden())) {
+                stepCursor(row->command);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut && !m_timeReadout->isHidden()) {
+            pointerReleased();
+        }
+    }
+    return ActivityWindow::eventFilter(watched, event);
+}
+
+void SinusoidsWindow::stepCursor(int command)
+{
+    const double W = m_sumSurface->scaleWidth();
+    const double step = W / 100; // 2 s across the sum: 0.02 s
+    const bool shown = !m_timeReadout->isHidden();
+    switch (command) {
+    case kCursorBack: m_cursorX -= step; break;
+    case kCursorOn: m_cursorX += step; break;
+    case kCursorFarBack: m_cursorX -= 10 * step; break;
+    case kCursorFarOn: m_cursorX += 10 * step; break;
+    case kCursorStart: m_cursorX = 0; break;
+    case kCursorEnd: m_cursorX = W; break;
+    case kCursorHide:
+        pointerReleased();
+        return;
+    default: return;
+    }
+    // The first key shows the cursor where it was left (the start at first).
+    if (!shown && (command == kCursorBack || command == kCursorOn))
+        m_cursorX += command == kCursorBack ? step : -step;
+    m_cursorX = std::clamp(m_cursorX, 0.0, W);
+    showTime(QPointF(m_cursorX, m_sumSurface->scaleHeight() / 2));
+    m_plot->redrawSum();
+    announce(m_sumSurface, spokenFigure(m_timeReadout));
 }
 
 } // namespace soravel

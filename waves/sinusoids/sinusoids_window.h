@@ -39,7 +39,12 @@ public:
     void pointerMoved(Qt::MouseButtons buttons, QPointF pos);
     void pointerReleased();
 
+protected:
+    // The sum's keyboard cursor: the arrows move the read-out along the time axis.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void stepCursor(int command);
     void buildControls();
     void buildColumn(int n);
     void buildScale(int n, double barLeft);
@@ -54,6 +59,7 @@ private:
     std::array<ShapeControl*, sinusoids::kNbSinus> m_bars{};     // Shape1(1) to (7)
     Surface* m_sumSurface = nullptr;   // Tableau
     Readout* m_timeReadout = nullptr;    // curseur
+    double m_cursorX = 0;                // the keyboard cursor, in the sum's twips
     ScrollBar* m_scaleBar = nullptr;   // VScroll2
     std::unique_ptr<SinusoidsPlot> m_plot;
     WindowSlot m_help; // "Aide"
