@@ -280,13 +280,17 @@ void SinusoidsWindow::showTime(QPointF pos)
                               x, y);
 }
 
-void SinusoidsWindow::pointerPressed(QPointF pos) { showTime(pos); }
+void SinusoidsWindow::pointerPressed(QPointF pos)
+{
+    m_keyCursor = false;
+    showTime(pos);
+}
 
 void SinusoidsWindow::pointerMoved(Qt::MouseButtons buttons, QPointF pos)
 {
     if (buttons == Qt::LeftButton)
         showTime(pos);
-    else
+    else if (!m_keyCursor) // the keys' cursor stays where they put it, whatever the pointer does
         m_timeReadout->hide();
     // The sum is drawn again under the moving read-out, as at every move while it shows.
     if (!m_timeReadout->isHidden())
@@ -295,6 +299,7 @@ void SinusoidsWindow::pointerMoved(Qt::MouseButtons buttons, QPointF pos)
 
 void SinusoidsWindow::pointerReleased()
 {
+    m_keyCursor = false;
     m_timeReadout->hide();
     m_plot->redrawSum();
 }
@@ -337,6 +342,7 @@ void SinusoidsWindow::stepCursor(int command)
     if (!shown && (command == kCursorBack || command == kCursorOn))
         m_cursorX += command == kCursorBack ? step : -step;
     m_cursorX = std::clamp(m_cursorX, 0.0, W);
+    m_keyCursor = true;
     showTime(QPointF(m_cursorX, m_sumSurface->scaleHeight() / 2));
     m_plot->redrawSum();
     announce(m_sumSurface, spokenFigure(m_timeReadout));

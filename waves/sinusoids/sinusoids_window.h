@@ -60,6 +60,7 @@ private:
     Surface* m_sumSurface = nullptr;   // Tableau
     Readout* m_timeReadout = nullptr;    // curseur
     double m_cursorX = 0;                // the keyboard cursor, in the sum's twips
+    bool m_keyCursor = false;            // the read-out shows the keyboard cursor
     ScrollBar* m_scaleBar = nullptr;   // VScroll2
     std::unique_ptr<SinusoidsPlot> m_plot;
     WindowSlot m_help; // "Aide"
