@@ -194,11 +194,11 @@ SuiteWindow* SuiteWindow::openKeyboardHelp()
     return help;
 }
 
-void SuiteWindow::offerKeyboardHelpInMenu()
+void SuiteWindow::prepareForListeners()
 {
-    if (m_helpMenuOffered)
+    if (m_preparedForListeners)
         return;
-    m_helpMenuOffered = true;
+    m_preparedForListeners = true;
     const auto wire = spokenControls().find(objectName());
     if (wire != spokenControls().end() && wire->second)
         wire->second(this);
@@ -250,7 +250,7 @@ void SuiteWindow::showEvent(QShowEvent* event)
 {
     if (m_atFirstShowing)
         std::exchange(m_atFirstShowing, {})(this);
-    offerKeyboardHelpInMenu();
+    prepareForListeners();
     QMainWindow::showEvent(event);
     // Controls made since the last showing (a scheme's elements) take their
     // places in the reading order too.

@@ -125,8 +125,9 @@ protected:
 private:
     void bindKeys();
     void runKey(int command);
-    // "Aide du clavier…" in the "?" menu the window's design has, made a menu.
-    void offerKeyboardHelpInMenu();
+    // At the first showing: "Aide du clavier…" in the "?" menu the design has
+    // (made a menu), and the controls wired to say what their presses did.
+    void prepareForListeners();
     // The menu bar's font at `scale` times the design (quarter steps).
     void scaleMenuBar(double scale);
     DesignForm* m_form;
@@ -141,7 +142,7 @@ private:
     KeyTable* m_keys;
     std::vector<QObject*> m_shortcuts; // made from m_keys
     std::unique_ptr<WindowSlot> m_keyboardHelp;
-    bool m_helpMenuOffered = false;
+    bool m_preparedForListeners = false;
 };
 
 // The summary F1 says for the windows named `windowName` (an activity's
