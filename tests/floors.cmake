@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # Widgets header. The layer's rooms are in order: a room includes only the
 # rooms before it and nothing above the layer.
 set(subsystems optics waves gravitation matter)
-set(rooms core fitting forms dialogs drawing builder lessons windows)
+set(rooms core fitting forms dialogs drawing builder lessons windows data)
 set(faults "")
 file(GLOB_RECURSE shell_sources ${ROOT}/shell/*.cpp ${ROOT}/shell/*.h)
 foreach(file IN LISTS shell_sources)

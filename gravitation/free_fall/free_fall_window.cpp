@@ -11,6 +11,7 @@
 
 #include "gravitation/free_fall/free_fall_view.h"
 #include "shell/builder/form_builder.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/accessible_controls.h"
@@ -47,7 +48,7 @@ FreeFallWindow::FreeFallWindow(const ActivityInfo& info, QWidget* parent) : Acti
     m_view = new FreeFallView(b, this);
     connect(m_view->surface(), &Surface::paintRequested, this, &FreeFallWindow::clearAndReset);
     // The paths of a fall and of an orbit, for a worksheet.
-    FigureActions::addContextMenu(m_view->surface())->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_view->surface()), [this] { return dataTable(); });
     QLabel* altitude = b.label({QStringLiteral("Label1"), QStringLiteral(" Altitude de départ: 2000 km"),
                                 {kLeft, 240, 4680, 420}, sans(12, true)});
     altitude->setFrameShape(QFrame::Box);

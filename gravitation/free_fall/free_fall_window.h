@@ -8,7 +8,7 @@
 // the projectile back at the launch point; a flight goes on from there.
 
 #include "gravitation/free_fall/model/free_fall_model.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/windows/activity_window.h"
 
 class QLabel;

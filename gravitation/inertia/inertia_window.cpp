@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "shell/builder/form_builder.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/core/number_text.h"
 #include "shell/drawing/surface.h"
@@ -76,7 +77,7 @@ void InertiaWindow::buildControls()
     m_table->setDrawWidth(kTrailWidth);
     m_table->cls();
     connect(m_table, &Surface::paintRequested, this, &InertiaWindow::redrawTable);
-    FigureActions::addContextMenu(m_table)->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_table), [this] { return dataTable(); });
     // Marks first: the ball and the lines pass over them.
     for (int i = 0; i < inertia::kMarkCount; ++i) {
         const inertia::Mark& m = kMarkCorners[size_t(i)];

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gravitation/inertia/model/inertia_model.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/windows/activity_window.h"
 
 class QCheckBox;

@@ -7,6 +7,7 @@
 
 #include "gravitation/satellites/orbit_view.h"
 #include "shell/builder/form_builder.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/accessible_controls.h"
@@ -62,7 +63,7 @@ SatelliteSceneWindow::SatelliteSceneWindow(Scene scene, QWidget* parent)
     FormBuilder b(form());
     m_view = new OrbitView(b, scene, this);
     connect(m_view->surface(), &Surface::paintRequested, this, &SatelliteSceneWindow::clearAndReset);
-    FigureActions::addContextMenu(m_view->surface())->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_view->surface()), [this] { return dataTable(); });
 
     QLabel* gravity = b.label({QStringLiteral("Label1"), QStringLiteral("GRAVITATION:"), {kLeft, 600, 0, 0}, times(12, true)});
     m_gravityBox = b.checkBox({QStringLiteral("Check1"), QStringLiteral(" "), {13920, 600, 330, 300}, text12(),

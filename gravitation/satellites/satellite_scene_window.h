@@ -7,7 +7,7 @@
 // keeps ticking) and the introduction repaints.
 
 #include "gravitation/satellites/model/satellite_model.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/windows/suite_window.h"
 
 class QCheckBox;

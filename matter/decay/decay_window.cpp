@@ -8,6 +8,7 @@
 
 #include "shell/builder/form_builder.h"
 #include "shell/core/shared_random.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/accessible_controls.h"
@@ -103,7 +104,7 @@ void DecayWindow::buildControls()
     m_nucleiSurface->cls();
     m_curveSurface->cls();
     connect(m_nucleiSurface, &Surface::paintRequested, this, &DecayWindow::fullRedraw);
-    FigureActions::addContextMenu(m_curveSurface)->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_curveSurface), [this] { return dataTable(); });
     buildAxisLabels();
 
     b.shape(QStringLiteral("Shape1(0)"), ShapeControl::Circle, kRadioactive, kRadioactive, {1680, 6840, 255, 255});

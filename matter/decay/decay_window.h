@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "matter/decay/model/decay_model.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/windows/activity_window.h"
 
 class QLineEdit;

@@ -5,6 +5,7 @@
 #include "matter/common/model/thermal.h"
 #include "shell/builder/form_builder.h"
 #include "shell/core/shared_random.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
@@ -52,7 +53,7 @@ void GasWindow::buildControls()
              QStringLiteral("Plus froid")})
         ->setBuddy(temperatureBar());
     buildTemperatureCaption(b, inScene(270, 225, 0, 0).topLeft(), systemColour(QPalette::HighlightedText));
-    FigureActions::addContextMenu(scene())->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(scene()), [this] { return dataTable(); });
 }
 
 void GasWindow::loadModel()

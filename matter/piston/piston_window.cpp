@@ -2,6 +2,7 @@
 
 #include "shell/builder/form_builder.h"
 #include "shell/core/shared_random.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 
@@ -32,7 +33,7 @@ void PistonWindow::buildControls()
     scene()->cls();
     buildTemperatureBar(b, inScene(375, 1080, 210, 3630));
     buildTemperatureCaption(b, inScene(120, 165, 0, 0).topLeft(), QColor());
-    FigureActions::addContextMenu(scene())->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(scene()), [this] { return dataTable(); });
 }
 
 void PistonWindow::loadModel()

@@ -5,7 +5,7 @@
 
 #include "matter/common/thermostatted_window.h"
 #include "matter/piston/model/piston_model.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 
 namespace soravel {
 

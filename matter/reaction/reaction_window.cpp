@@ -9,6 +9,7 @@
 #include "matter/reaction/parameter_rows.h"
 #include "matter/reaction/particle_view.h"
 #include "shell/builder/form_builder.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
@@ -37,7 +38,7 @@ ReactionWindow::ReactionWindow(const ActivityInfo& info, QWidget* parent) : Acti
     m_plot = new CurvePlot(b, this);
     connect(m_plot->surface(), &Surface::paintRequested, m_plot, &CurvePlot::drawAxes);
     connect(m_plot, &CurvePlot::boxClicked, this, &ReactionWindow::replotCurves);
-    FigureActions::addContextMenu(m_plot->surface())->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_plot->surface()), [this] { return dataTable(); });
     m_bars = new LevelBars(b, info.designTwips.height(), this);
     connect(m_bars, &LevelBars::levelChanged, this, &ReactionWindow::levelChanged);
     m_rows = new ParameterRows(b, m_state, this);

@@ -6,7 +6,7 @@
 // the curves, the particles) and runs the simulation.
 
 #include "matter/reaction/model/reaction_model.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/windows/activity_window.h"
 
 class QPushButton;

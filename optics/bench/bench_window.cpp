@@ -10,6 +10,7 @@
 #include "optics/bench/bench_editing.h"
 #include "optics/bench/bench_panel.h"
 #include "optics/bench/bench_view.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/keyboard.h"
@@ -59,7 +60,7 @@ void BenchWindow::buildMenus()
     connect(fileEntry(QStringLiteral("Ouvrir"), "Ouvri"), &QAction::triggered, this, &BenchWindow::openScheme);
     connect(fileEntry(QStringLiteral("Enregistrer"), "enregistre"), &QAction::triggered, this,
             &BenchWindow::saveScheme);
-    FigureActions::addToMenu(m_view->table(), file, quitAction())->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addToMenu(m_view->table(), file, quitAction()), [this] { return dataTable(); });
     quitAction()->setObjectName(QStringLiteral("Quitte"));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Options"));

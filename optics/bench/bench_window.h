@@ -7,7 +7,7 @@
 
 #include "optics/bench/model/bench_model.h"
 #include "optics/bench/model/scheme_file.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/windows/activity_window.h"
 
 namespace soravel {

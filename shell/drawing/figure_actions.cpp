@@ -30,14 +30,6 @@ const QString kBadWidth = QStringLiteral("Largeur incorrecte. Choisissez un nomb
                               .arg(FigureActions::kMaxWidth);
 const QString kNotSaved = QStringLiteral("La figure n'a pas pu être enregistrée dans ce fichier.");
 const QString kNotCopied = QStringLiteral("La figure n'a pas pu être copiée : elle est trop grande.");
-const QString kCopyDataCaption = QStringLiteral("Copier les données");
-const QString kExportDataCaption = QStringLiteral("Exporter les données…");
-const QString kExportDataTitle = QStringLiteral("Exporter les données");
-// Two kinds of the same extension: the one chosen sets the separators. The
-// French one first, the dialog's default.
-const QString kFrenchCsv = QStringLiteral("CSV français, point-virgule et virgule décimale (*.csv)");
-const QString kInternationalCsv = QStringLiteral("CSV international, virgule et point décimal (*.csv)");
-const QString kDataNotSaved = QStringLiteral("Les données n'ont pas pu être enregistrées dans ce fichier.");
 
 enum class Format { Png, Svg };
 
@@ -120,23 +112,6 @@ FigureActions* FigureActions::addContextMenu(Surface* surface)
     return actions;
 }
 
-FigureActions* FigureActions::addData(std::function<DataTable()> table)
-{
-    m_table = std::move(table);
-    if (m_copyData || !m_host)
-        return this;
-    const QString name = m_surface ? m_surface->objectName() : QString();
-    m_copyData = new QAction(kCopyDataCaption, this);
-    m_copyData->setObjectName(QStringLiteral("copierdonnees_") + name);
-    connect(m_copyData, &QAction::triggered, this, &FigureActions::copyData);
-    m_exportData = new QAction(kExportDataCaption, this);
-    m_exportData->setObjectName(QStringLiteral("exporterdonnees_") + name);
-    connect(m_exportData, &QAction::triggered, this, &FigureActions::exportData);
-    m_host->insertAction(m_before, m_copyData);
-    m_host->insertAction(m_before, m_exportData);
-    return this;
-}
-
 bool FigureActions::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_menu || watched != m_surface.data())
@@ -201,43 +176,6 @@ void FigureActions::exportFigure()
         report(kNotSaved, kExportTitle);
 }
 
-// Tab-separated with the decimal comma of the suite's French: a French
-// spreadsheet pastes it as numbers, one per cell.
-void FigureActions::copyData()
-{
-    if (!m_table)
-        return;
-    const DataTable table = m_table();
-    QGuiApplication::clipboard()->setText(table.text(DataFormat::Clipboard));
-    const QString note = table.note();
-    if (!note.isEmpty())
-        report(note, kCopyDataCaption);
-}
-
-void FigureActions::exportData()
-{
-    if (!m_table)
-        return;
-    QString chosen;
-    const QString path = dialogs().savePathAndFilter(m_surface ? m_surface->window() : nullptr,
-                                                     kFrenchCsv + QStringLiteral(";;") + kInternationalCsv, &chosen);
-    if (path.isEmpty())
-        return; // cancelled, or a file not to be replaced
-    // French unless the international kind was chosen (a dialog that cannot
-    // tell keeps the default).
-    const DataFormat format = chosen == kInternationalCsv ? DataFormat::InternationalCsv : DataFormat::FrenchCsv;
-    const DataTable table = m_table();
-    if (!save(path, table.fileBytes(format))) {
-        report(kDataNotSaved, kExportDataTitle);
-        return;
-    }
-    const QString note = table.note();
-    if (!note.isEmpty())
-        report(note, kExportDataTitle);
-}
-
-// Written whole or not at all: a failed export never leaves half a file, nor
-// spoils a file it was to replace.
 bool FigureActions::save(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);

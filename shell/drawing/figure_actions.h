@@ -6,15 +6,13 @@
 // or, when it has no menu they would fit in, to a context menu of the surface:
 //     FigureActions::addContextMenu(m_curveSurface);
 // Neither changes what the window already does with its menus or the mouse.
-// A window whose model measures something adds "Copier les données" and
-// "Exporter les données…" beside them, the table read from the model at each use:
-//     FigureActions::addContextMenu(m_curveSurface)->addData([this] { return dataTable(); });
+// A window whose model measures something adds its data entries after them
+// (shell/data/data_actions.h).
 
 #include <QObject>
+#include <QAction>
+#include <QMenu>
 #include <QPointer>
-#include <functional>
-
-#include "shell/drawing/data_table.h"
 
 class QAction;
 class QMenu;
@@ -37,14 +35,13 @@ public:
     // surface first, so whatever they did before they still do.
     static FigureActions* addContextMenu(Surface* surface);
 
-    // "Copier les données" and "Exporter les données…" after the figure's
-    // entries; `table` gives the series as they stand when an entry is chosen.
-    FigureActions* addData(std::function<DataTable()> table);
-
     QAction* copyAction() const { return m_copy; }
     QAction* exportAction() const { return m_export; }
-    QAction* copyDataAction() const { return m_copyData; }
-    QAction* exportDataAction() const { return m_exportData; }
+    Surface* surface() const { return m_surface; }
+    // Where the entries were put, for others to follow them: the menu, and
+    // the entry they stand before (null: at the menu's end).
+    QMenu* host() const { return m_host; }
+    QAction* before() const { return m_before; }
     // The context menu, when the entries are in one.
     QMenu* contextMenu() const { return m_menu; }
 
@@ -57,24 +54,22 @@ protected:
 
     void copy();
     void exportFigure();
-    void copyData();
-    void exportData();
+
+public:
+    // Written whole or not at all: a failed export never leaves half a file,
+    // nor spoils a file it was to replace.
+    static bool save(const QString& path, const QByteArray& bytes);
 
 private:
     FigureActions(Surface* surface, QObject* parent);
     void report(const QString& text, const QString& title);
-    bool save(const QString& path, const QByteArray& bytes);
 
     QPointer<Surface> m_surface;
     QAction* m_copy = nullptr;
     QAction* m_export = nullptr;
     QMenu* m_menu = nullptr;
-    // Where the entries were put, for the data entries to follow them.
     QPointer<QMenu> m_host;
     QPointer<QAction> m_before;
-    std::function<DataTable()> m_table;
-    QAction* m_copyData = nullptr;
-    QAction* m_exportData = nullptr;
 };
 
 } // namespace soravel

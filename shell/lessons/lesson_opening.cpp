@@ -9,6 +9,7 @@
 
 #include "shell/dialogs/dialogs.h"
 #include "shell/forms/keyboard.h"
+#include "shell/lessons/attached_windows.h"
 #include "shell/lessons/lesson_settings.h"
 
 namespace soravel {
@@ -79,13 +80,42 @@ private:
 
 } // namespace
 
+namespace {
+
+// The activity's secondary windows, each followed by the windows the layer
+// attached to it; those attached to the main window first.
+std::vector<QWidget*> lessonWindowsOf(const LessonTarget& target)
+{
+    std::vector<QWidget*> out = attachedLessonWindows(target.mainWindow());
+    for (QWidget* w : target.secondaryWindows()) {
+        out.push_back(w);
+        for (QWidget* a : attachedLessonWindows(w))
+            out.push_back(a);
+    }
+    return out;
+}
+
+QWidget* makeLessonWindow(LessonTarget& target, const QString& name)
+{
+    if (QWidget* w = makeAttachedLessonWindow(target.mainWindow(), name))
+        return w;
+    if (QWidget* w = target.makeSecondaryWindow(name))
+        return w;
+    for (QWidget* s : target.secondaryWindows())
+        if (QWidget* w = makeAttachedLessonWindow(s, name))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
 Lesson captureLesson(const LessonTarget& target)
 {
     Lesson out;
     const QWidget* main = target.mainWindow();
     out.activity = main->objectName();
     out.windows.push_back({main->objectName(), captureControls(main), marksOf(main)});
-    for (const QWidget* w : target.secondaryWindows())
+    for (const QWidget* w : lessonWindowsOf(target))
         out.windows.push_back({w->objectName(), captureControls(w), marksOf(w)});
     out.state = target.state();
     return out;
@@ -94,7 +124,7 @@ Lesson captureLesson(const LessonTarget& target)
 LessonPreparation preparationOf(const Lesson& lesson, const LessonTarget& target)
 {
     std::vector<const QWidget*> windows{target.mainWindow()};
-    for (const QWidget* w : target.secondaryWindows())
+    for (const QWidget* w : lessonWindowsOf(target))
         windows.push_back(w);
     LessonPreparation out;
     out.instructions = lesson.instructions;
@@ -141,7 +171,7 @@ QString applyWholeLesson(const Lesson& lesson, LessonTarget& target)
     // Everything is checked before anything is set.
     std::vector<QWidget*> targets;
     for (const LessonWindow& w : lesson.windows) {
-        QWidget* window = w.window == main->objectName() ? main : target.makeSecondaryWindow(w.window);
+        QWidget* window = w.window == main->objectName() ? main : makeLessonWindow(target, w.window);
         if (!window)
             return QStringLiteral("La fenêtre « %1 » n'existe pas dans cette activité.").arg(lessonQuote(w.window));
         QString why = checkControls(window, w.controls);
@@ -172,7 +202,7 @@ QString applyWholeLesson(const Lesson& lesson, LessonTarget& target)
         applyMarks(targets[i], lesson.windows[i].marks);
     installDialogs(&previous);
 
-    std::vector<QWidget*> shown = target.secondaryWindows(); // those made while applying the state too
+    std::vector<QWidget*> shown = lessonWindowsOf(target); // those made while applying the state too
     shown.push_back(main);
     focus.restore(shown);
     return recorder.refusal;

@@ -14,7 +14,8 @@
 #include <limits>
 
 #include "shell/dialogs/dialogs.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/design_form.h"
@@ -282,19 +283,23 @@ private slots:
     void entriesBesideTheFigures()
     {
         Surfaced f;
-        FigureActions* context = FigureActions::addContextMenu(f.surface)->addData([] { return DataTable(); });
+        FigureActions* context = FigureActions::addContextMenu(f.surface);
+        DataActions* data = DataActions::add(context, [] { return DataTable(); });
         QCOMPARE(context->contextMenu()->actions(),
-                 (QList<QAction*>{context->copyAction(), context->exportAction(), context->copyDataAction(),
-                                  context->exportDataAction()}));
-        QCOMPARE(context->copyDataAction()->objectName(), QStringLiteral("copierdonnees_Courbe"));
-        QCOMPARE(context->exportDataAction()->objectName(), QStringLiteral("exporterdonnees_Courbe"));
-        QCOMPARE(context->copyDataAction()->text(), QStringLiteral("Copier les données"));
-        QCOMPARE(context->exportDataAction()->text(), QStringLiteral("Exporter les données…"));
+                 (QList<QAction*>{context->copyAction(), context->exportAction(), data->copyDataAction(),
+                                  data->exportDataAction(), data->plotAction()}));
+        QCOMPARE(data->copyDataAction()->objectName(), QStringLiteral("copierdonnees_Courbe"));
+        QCOMPARE(data->exportDataAction()->objectName(), QStringLiteral("exporterdonnees_Courbe"));
+        QCOMPARE(data->plotAction()->objectName(), QStringLiteral("tracerdonnees_Courbe"));
+        QCOMPARE(data->copyDataAction()->text(), QStringLiteral("Copier les données"));
+        QCOMPARE(data->exportDataAction()->text(), QStringLiteral("Exporter les données…"));
+        QCOMPARE(data->plotAction()->text(), QStringLiteral("Tracer les données…"));
         QMenu menu;
         QAction* quit = menu.addAction(QStringLiteral("Quitter"));
-        FigureActions* inMenu = FigureActions::addToMenu(f.surface, &menu, quit)->addData([] { return DataTable(); });
-        QCOMPARE(menu.actions(), (QList<QAction*>{inMenu->copyAction(), inMenu->exportAction(), inMenu->copyDataAction(),
-                                                  inMenu->exportDataAction(), quit}));
+        FigureActions* inMenu = FigureActions::addToMenu(f.surface, &menu, quit);
+        DataActions* inMenuData = DataActions::add(inMenu, [] { return DataTable(); });
+        QCOMPARE(menu.actions(), (QList<QAction*>{inMenu->copyAction(), inMenu->exportAction(), inMenuData->copyDataAction(),
+                                                  inMenuData->exportDataAction(), inMenuData->plotAction(), quit}));
     }
 
     void copyPutsTabSeparatedText()
@@ -302,7 +307,7 @@ private slots:
         Surfaced f;
         DataSeries s = decaySeries();
         s.append({0.5, 10});
-        FigureActions* a = FigureActions::addContextMenu(f.surface)->addData([&s] { return DataTable({s}); });
+        DataActions* a = DataActions::add(FigureActions::addContextMenu(f.surface), [&s] { return DataTable({s}); });
         ScriptedDialogs script;
         a->copyDataAction()->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("t (s)\tN\n0,5\t10\n"));
@@ -340,7 +345,7 @@ private slots:
         DataSeries s = decaySeries();
         s.append({0.25, 1000});
         s.append({1e-5, 999});
-        FigureActions* a = FigureActions::addContextMenu(f.surface)->addData([&s] { return DataTable({s}); });
+        DataActions* a = DataActions::add(FigureActions::addContextMenu(f.surface), [&s] { return DataTable({s}); });
         QTemporaryDir dir;
         ScriptedDialogs script;
         script.texts.push_back(dir.filePath(file));
@@ -388,7 +393,7 @@ private slots:
         DataSeries s = decaySeries();
         if (withRows)
             s.append({0, 10});
-        FigureActions* a = FigureActions::addContextMenu(f.surface)->addData([&s] { return DataTable({s}); });
+        DataActions* a = DataActions::add(FigureActions::addContextMenu(f.surface), [&s] { return DataTable({s}); });
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("d.csv")));
         ScriptedDialogs script;

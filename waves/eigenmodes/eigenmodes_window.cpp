@@ -13,6 +13,7 @@
 
 #include "shell/builder/form_builder.h"
 #include "shell/dialogs/dialogs.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
@@ -133,7 +134,7 @@ void EigenmodesWindow::buildScreens()
                 screenPressed(n, pos.x());
         });
         m_screens[size_t(n - 1)] = s;
-        FigureActions::addContextMenu(s)->addData([this] { return dataTable(); });
+        DataActions::add(FigureActions::addContextMenu(s), [this] { return dataTable(); });
     }
     Look mask;
     mask.face = form()->palette().color(QPalette::HighlightedText); // the title-bar text colour

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/windows/activity_window.h"
 #include "waves/eigenmodes/model/eigenmodes_model.h"
 

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "shell/builder/form_builder.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
@@ -63,8 +64,8 @@ ProgressiveWaveWindow::ProgressiveWaveWindow(const ActivityInfo& info, QWidget* 
     connect(m_shapes, &ShapeControls::pulseInterrupted, this, &ProgressiveWaveWindow::stopAnimation);
     buildButtons(b);
     m_record = new WaveRecord(b, this);
-    FigureActions::addContextMenu(m_view->surface())->addData([this] { return stringTable(); });
-    FigureActions::addContextMenu(m_record->surface())->addData([this] { return recordTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_view->surface()), [this] { return stringTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_record->surface()), [this] { return recordTable(); });
     buildLowerFrames(b);
     buildMenus();
     connectMarkers();

@@ -12,7 +12,7 @@
 #include "shell/windows/activity_window.h"
 #include "waves/common/string_settings.h"
 #include "waves/progressive/model/progressive_wave.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 
 class QCheckBox;
 class QLineEdit;

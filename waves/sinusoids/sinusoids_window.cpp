@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "shell/builder/form_builder.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/readout.h"
 #include "shell/forms/announcer.h"
@@ -131,7 +132,7 @@ void SinusoidsWindow::buildControls()
     connect(m_sumSurface, &Surface::mousePressed, this, [this](Qt::MouseButtons, QPointF pos) { pointerPressed(pos); });
     connect(m_sumSurface, &Surface::mouseMoved, this, &SinusoidsWindow::pointerMoved);
     connect(m_sumSurface, &Surface::mouseReleased, this, [this] { pointerReleased(); });
-    FigureActions::addContextMenu(m_sumSurface)->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_sumSurface), [this] { return dataTable(); });
     // The keyboard's way to what a press of the mouse reads: a cursor on the
     // sum, its keys bound from the window's table.
     m_sumSurface->installEventFilter(this);

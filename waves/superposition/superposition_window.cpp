@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "shell/builder/form_builder.h"
+#include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
@@ -36,7 +37,7 @@ SuperpositionWindow::SuperpositionWindow(QWidget* parent)
 {
     FormBuilder b(form());
     m_view = new SuperpositionView(b, this);
-    FigureActions::addContextMenu(m_view->surface())->addData([this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_view->surface()), [this] { return dataTable(); });
     buildButtons(b);
     buildSettings(b);
     buildPairs(b);

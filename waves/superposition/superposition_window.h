@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/windows/suite_window.h"
 #include "waves/superposition/model/superposition.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "matter/common/model/clock_seed.h"
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
 #include "shell/forms/timer.h"

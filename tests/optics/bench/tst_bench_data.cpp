@@ -29,7 +29,8 @@ private slots:
         const qsizetype at = entries.indexOf(exportFigure);
         QCOMPARE(entries.value(at + 1), f.action("copierdonnees_Tableau"));
         QCOMPARE(entries.value(at + 2), f.action("exporterdonnees_Tableau"));
-        QCOMPARE(entries.value(at + 3), f.action("Quitte"));
+        QCOMPARE(entries.value(at + 3), f.action("tracerdonnees_Tableau"));
+        QCOMPARE(entries.value(at + 4), f.action("Quitte"));
     }
 
     void elementsAndImages_data()

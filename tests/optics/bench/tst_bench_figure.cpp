@@ -75,7 +75,7 @@ private slots:
         for (QAction* a : f->quitMenu()->actions())
             names << a->objectName();
         QCOMPARE(names, (QStringList{"nouvea", "Ouvri", "enregistre", "copierfigure_Tableau", "exporterfigure_Tableau",
-                                     "copierdonnees_Tableau", "exporterdonnees_Tableau", "Quitte"}));
+                                     "copierdonnees_Tableau", "exporterdonnees_Tableau", "tracerdonnees_Tableau", "Quitte"}));
         QCOMPARE(f.action("copierfigure_Tableau")->text(), QStringLiteral("Copier la figure"));
     }
 

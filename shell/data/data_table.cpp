@@ -1,4 +1,4 @@
-#include "shell/drawing/data_table.h"
+#include "shell/data/data_table.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -22,6 +22,15 @@ void DataSeries::clear()
     m_first = 0;
     m_count = 0;
     m_dropped = 0;
+    ++m_clears;
+}
+
+void DataSeries::append(const std::vector<double>& numbers)
+{
+    append(std::initializer_list<double>{});
+    const std::size_t at = slot(m_count - 1);
+    for (std::size_t i = 0; i < m_numberColumns && i < numbers.size(); ++i)
+        m_numbers[at * m_numberColumns + i] = numbers[i];
 }
 
 void DataSeries::append(std::initializer_list<double> numbers, std::initializer_list<QString> texts)

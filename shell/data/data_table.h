@@ -43,6 +43,9 @@ public:
     // Rows kept, and the oldest rows dropped to keep within the bound.
     std::size_t rowCount() const { return m_count; }
     std::size_t dropped() const { return m_dropped; }
+    // How many times the series was cleared: a reader that follows it row by
+    // row tells a new run from the same one grown.
+    std::size_t clears() const { return m_clears; }
 
     // Forgets every row (a new run); the storage is kept, so a run that
     // starts again allocates nothing until it outgrows the last one.
@@ -52,6 +55,8 @@ public:
     // columns in order (a missing value is left blank). Once the series holds
     // its bound, the oldest row is dropped.
     void append(std::initializer_list<double> numbers, std::initializer_list<QString> texts = {});
+    // A row of numbers only, of any length (a run's row of the graph).
+    void append(const std::vector<double>& numbers);
 
     // Row 0 is the oldest kept. A number column's value (NaN for a blank or
     // a text column), a text column's words (empty for a number column).
@@ -75,6 +80,7 @@ private:
     std::size_t m_first = 0; // slot of the oldest kept row
     std::size_t m_count = 0;
     std::size_t m_dropped = 0;
+    std::size_t m_clears = 0;
 };
 
 // How a table is written.
