@@ -90,6 +90,15 @@ int main(int argc, char** argv)
         // A demo that opens a window of its own (a scene, a dialog) shows that one.
         if (auto* modal = QApplication::activeModalWidget(); demo && modal && modal != target && modal->isVisible())
             target = modal;
+        // So does one that opens its graph over the activity, at the size asked.
+        if (QWidget* shown = target; demo && shown)
+            for (SuiteWindow* w : shown->findChildren<SuiteWindow*>())
+                if (w->isVisible() && w->objectName().startsWith(QLatin1String("Graphique_"))) {
+                    w->resize(size);
+                    w->requestPaint();
+                    QCoreApplication::processEvents();
+                    target = w;
+                }
         if (target)
             target->grab().save(out);
         if (auto* instructions = target->findChild<LessonInstructionsWindow*>(); instructions && instructions->isVisible())

@@ -63,7 +63,7 @@ SatelliteSceneWindow::SatelliteSceneWindow(Scene scene, QWidget* parent)
     FormBuilder b(form());
     m_view = new OrbitView(b, scene, this);
     connect(m_view->surface(), &Surface::paintRequested, this, &SatelliteSceneWindow::clearAndReset);
-    DataActions::add(FigureActions::addContextMenu(m_view->surface()), [this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_view->surface()), [this] { return dataTable(); }, graphPlan());
 
     QLabel* gravity = b.label({QStringLiteral("Label1"), QStringLiteral("GRAVITATION:"), {kLeft, 600, 0, 0}, times(12, true)});
     m_gravityBox = b.checkBox({QStringLiteral("Check1"), QStringLiteral(" "), {13920, 600, 330, 300}, text12(),

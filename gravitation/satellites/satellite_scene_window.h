@@ -8,6 +8,7 @@
 
 #include "gravitation/satellites/model/satellite_model.h"
 #include "shell/data/data_table.h"
+#include "shell/data/graph_plan.h"
 #include "shell/windows/suite_window.h"
 
 class QCheckBox;
@@ -43,6 +44,8 @@ public:
     // position x, y (m, from the Earth's centre, y up), the distance to the
     // centre (m) and the speed (km/s).
     DataTable dataTable() const { return DataTable({m_flight}); }
+    // Which columns its graph plots together, and its table of runs.
+    GraphPlan graphPlan() const;
     // The Earth marker LineTerre, far from the Earth only.
     const SceneLine* earthMarker() const;
     bool isRunning() const;

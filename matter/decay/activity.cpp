@@ -1,8 +1,11 @@
 // The radioactive decay as the catalogue sees it.
+#include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "matter/decay/decay_window.h"
+#include "shell/data/graph_window.h"
 #include "shell/forms/timer.h"
 #include "shell/windows/activity.h"
 
@@ -25,6 +28,21 @@ Activity decayActivity()
                     for (int i = 0; i < 40; ++i)
                         timer->fire();
                     start->click();
+                }},
+               {QStringLiteral("decay-graph"), QStringLiteral("a whole run of 1000 nuclei plotted, an exponential fitted"),
+                [](SuiteWindow* window) {
+                    auto* start = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+                    auto* timer = window->findChild<Timer*>(QStringLiteral("Timer1"));
+                    window->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("1000"));
+                    window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+                    start->click();
+                    while (start->text() == QStringLiteral("stop"))
+                        timer->fire();
+                    window->findChild<QAction*>(QStringLiteral("tracerdonnees_Picture2"))->trigger();
+                    auto* graph = window->findChild<GraphWindow*>();
+                    auto* model = graph->findChild<QComboBox*>(QStringLiteral("Modele"));
+                    model->setCurrentIndex(3); // the exponential
+                    emit model->activated(3);
                 }}};
     // What a listener hears of the observation as it stands, and of its buttons.
     a.speech = {{QStringLiteral("désintégration"),

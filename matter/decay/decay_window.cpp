@@ -104,7 +104,7 @@ void DecayWindow::buildControls()
     m_nucleiSurface->cls();
     m_curveSurface->cls();
     connect(m_nucleiSurface, &Surface::paintRequested, this, &DecayWindow::fullRedraw);
-    DataActions::add(FigureActions::addContextMenu(m_curveSurface), [this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(m_curveSurface), [this] { return dataTable(); }, graphPlan());
     buildAxisLabels();
 
     b.shape(QStringLiteral("Shape1(0)"), ShapeControl::Circle, kRadioactive, kRadioactive, {1680, 6840, 255, 255});

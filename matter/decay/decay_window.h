@@ -7,6 +7,7 @@
 
 #include "matter/decay/model/decay_model.h"
 #include "shell/data/data_table.h"
+#include "shell/data/graph_plan.h"
 #include "shell/windows/activity_window.h"
 
 class QLineEdit;
@@ -37,6 +38,8 @@ public:
     const decay::DecayState& state() const { return m_state; }
     // The run so far as the curve plots it: t (s), N and the law N0·2^(-t/T).
     DataTable dataTable() const { return DataTable({m_record}); }
+    // Which columns its graph plots together, and its table of runs.
+    GraphPlan graphPlan() const;
     bool isRunning() const;
 
 protected:

@@ -53,7 +53,7 @@ void GasWindow::buildControls()
              QStringLiteral("Plus froid")})
         ->setBuddy(temperatureBar());
     buildTemperatureCaption(b, inScene(270, 225, 0, 0).topLeft(), systemColour(QPalette::HighlightedText));
-    DataActions::add(FigureActions::addContextMenu(scene()), [this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(scene()), [this] { return dataTable(); }, graphPlan());
 }
 
 void GasWindow::loadModel()

@@ -6,6 +6,7 @@
 #include "matter/common/thermostatted_window.h"
 #include "matter/gas/model/gas_model.h"
 #include "shell/data/data_table.h"
+#include "shell/data/graph_plan.h"
 
 namespace soravel {
 
@@ -23,6 +24,8 @@ public:
     // After each tick since the load: t (units of time), the bath's T (°C)
     // and the molecules' mean speed (twips per unit of time).
     DataTable dataTable() const { return DataTable({m_record}); }
+    // Which columns its graph plots together, and its table of runs.
+    GraphPlan graphPlan() const;
     // The thermometer's column (MERCURE), in the scene's twips.
     const SceneLine& mercury() const { return *m_mercury; }
 

@@ -33,7 +33,7 @@ void PistonWindow::buildControls()
     scene()->cls();
     buildTemperatureBar(b, inScene(375, 1080, 210, 3630));
     buildTemperatureCaption(b, inScene(120, 165, 0, 0).topLeft(), QColor());
-    DataActions::add(FigureActions::addContextMenu(scene()), [this] { return dataTable(); });
+    DataActions::add(FigureActions::addContextMenu(scene()), [this] { return dataTable(); }, graphPlan());
 }
 
 void PistonWindow::loadModel()

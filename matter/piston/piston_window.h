@@ -6,6 +6,7 @@
 #include "matter/common/thermostatted_window.h"
 #include "matter/piston/model/piston_model.h"
 #include "shell/data/data_table.h"
+#include "shell/data/graph_plan.h"
 
 namespace soravel {
 
@@ -21,6 +22,8 @@ public:
     // After each tick since the load: t (units of time), the bath's T (°C)
     // and the piston's position xp (twips of the scene, from its left edge).
     DataTable dataTable() const { return DataTable({m_record}); }
+    // Which columns its graph plots together, and its table of runs.
+    GraphPlan graphPlan() const;
 
 protected:
     void loadModel() override;

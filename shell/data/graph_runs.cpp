@@ -50,4 +50,18 @@ QStringList GraphRuns::lines() const
     return out;
 }
 
+double settledMean(const DataSeries& series, std::size_t column, std::size_t keyColumn, double key, std::size_t rows)
+{
+    const std::size_t n = series.rowCount();
+    if (rows == 0 || n < rows)
+        return std::nan("");
+    double sum = 0;
+    for (std::size_t r = n - rows; r < n; ++r) {
+        if (series.number(r, keyColumn) != key)
+            return std::nan("");
+        sum += series.number(r, column);
+    }
+    return sum / double(rows);
+}
+
 } // namespace soravel

@@ -29,4 +29,9 @@ private:
     DataSeries m_series;
 };
 
+// The mean of `column` over the last `rows` rows of `series` whose
+// `keyColumn` holds `key` (a quantity settled at the setting kept): NaN when
+// fewer rows than that hold the key at the end of the series.
+double settledMean(const DataSeries& series, std::size_t column, std::size_t keyColumn, double key, std::size_t rows);
+
 } // namespace soravel

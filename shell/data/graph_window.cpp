@@ -77,7 +77,7 @@ void GraphWindow::buildControls()
     auto* yLabel = b.label({QStringLiteral("LabelOrdonnees"), QStringLiteral("Ordonnées :"), {120, 645, 0, 0}, text});
     for (int i = 0; i < kOrdinates; ++i) {
         QComboBox* c = b.comboBox({QStringLiteral("Ordonnee%1").arg(i + 1), QStringLiteral("Ordonnée %1").arg(i + 1),
-                                   {1200.0 + i * 2560, 600, 2440, 345}, text});
+                                   {1320.0 + i * 2520, 600, 2400, 345}, text});
         connect(c, &QComboBox::activated, this, &GraphWindow::columnsChosen);
         m_ordinates.push_back(c);
     }
