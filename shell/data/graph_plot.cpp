@@ -1,6 +1,7 @@
 #include "shell/data/graph_plot.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 #include "shell/builder/form_builder.h"
@@ -76,8 +77,8 @@ void GraphPlot::draw(const GraphFeed& feed, const GraphScene& scene)
         // Each point of the first ordinate joined to the curve where it was fitted.
         for (std::size_t r = 0; r < feed.rows(); ++r) {
             const double x = feed.x()[r], y = feed.y()[0][r], m = (*scene.fit)(x);
-            if (std::isfinite(x) && std::isfinite(y) && std::isfinite(m) && inside(x, y) && inside(x, m)) {
-                const QPointF a = toPixel(x, y), b = toPixel(x, m);
+            if (std::isfinite(x) && std::isfinite(y) && std::isfinite(m) && inside(x, y)) {
+                const QPointF a = toPixel(x, y), b = toPixel(x, std::clamp(m, m_y.min, m_y.max));
                 m_surface->line(a.x(), a.y(), b.x(), b.y(), residualColour());
             }
         }

@@ -14,6 +14,7 @@
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/timer.h"
+#include "shell/lessons/lesson_settings.h"
 
 namespace soravel {
 
@@ -119,9 +120,12 @@ void GraphWindow::buildControls()
         connect(e, &QLineEdit::textChanged, this, &GraphWindow::settingsChanged);
 
     m_residuals = b.checkBox({QStringLiteral("Residus"), QStringLiteral("Montrer les résidus"), {px, 2280, pw, 315}, text});
+    m_rangeMode = b.checkBox({QStringLiteral("ChoixDomaine"), QStringLiteral("Glisser choisit les points ajustés"),
+                              {px, 2640, pw, 315}, text});
+    setNotKeptInLessons(m_rangeMode); // a mode of the mouse, not a setting
     connect(m_residuals, &QCheckBox::toggled, this, &GraphWindow::redraw);
 
-    m_equation = b.label({QStringLiteral("Equation"), QString(), {px, 2700, pw, 1860}, {.pt = 9.75, .wrap = true},
+    m_equation = b.label({QStringLiteral("Equation"), QString(), {px, 3060, pw, 1500}, {.pt = 9.75, .wrap = true},
                           QStringLiteral("Modèle ajusté")});
     m_equation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_r2 = b.label({QStringLiteral("R2"), QString(), {px, 4620, pw, 315}, sans(9.75, true),
@@ -469,7 +473,7 @@ void GraphWindow::pressed(Qt::MouseButtons buttons, QPointF pos)
     if (!(buttons & Qt::LeftButton))
         return;
     m_dragFrom = pos;
-    m_dragRange = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+    m_dragRange = m_rangeMode->isChecked() || (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
 
 void GraphWindow::moved(Qt::MouseButtons buttons, QPointF pos)
@@ -501,6 +505,8 @@ void GraphWindow::released(Qt::MouseButton button, QPointF pos)
         m_fitFrom->setText(windowText(std::min(a.x(), b.x())));
         m_fitTo->setText(windowText(std::max(a.x(), b.x())));
         m_filling = false;
+        if (m_rangeMode->isChecked())
+            m_rangeMode->setChecked(false);
         settingsChanged();
     } else if (std::fabs(pos.y() - from.y()) >= kDragMin) {
         setWindowBoxes(a.x(), b.x(), a.y(), b.y());

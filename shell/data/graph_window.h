@@ -108,6 +108,7 @@ private:
     QLineEdit* m_fitFrom = nullptr; // DebutAjustement
     QLineEdit* m_fitTo = nullptr;   // FinAjustement
     QCheckBox* m_residuals = nullptr; // Residus
+    QCheckBox* m_rangeMode = nullptr; // ChoixDomaine: the next drag chooses the points fitted
     QLabel* m_equation = nullptr;   // Equation
     QLabel* m_r2 = nullptr;         // R2
     QLabel* m_count = nullptr;      // NombrePoints
