@@ -13,7 +13,9 @@ namespace soravel {
 namespace {
 // Room round the plotting area for the graduations' texts and the titles.
 constexpr double kLeft = 62, kRight = 18, kTop = 24, kBottom = 40;
-constexpr int kCurveSamples = 400;
+// Samples of the curve across the area: one every 4 pixels or so (a
+// stroke of a few hundred points costs more than all the rest drawn).
+constexpr int kCurveSamples = 150;
 const QColor kFrame(0, 0, 0);
 const QColor kGrid(225, 225, 225);
 const QColor kRange(0, 120, 215);
@@ -84,7 +86,8 @@ void GraphPlot::draw(const GraphFeed& feed, const GraphScene& scene)
         }
     }
     drawPoints(feed, 0);
-    drawCurve(feed, scene);
+    m_curve.clear();
+    drawCurve(scene.fit);
 }
 
 void GraphPlot::drawAxes(const GraphScene& scene)
@@ -155,29 +158,36 @@ void GraphPlot::drawPoints(const GraphFeed& feed, std::size_t from)
     m_surface->setDrawWidth(1);
 }
 
-// The fitted curve across the area, in pieces where it leaves it.
-void GraphPlot::drawCurve(const GraphFeed& feed, const GraphScene& scene)
+void GraphPlot::strokeCurve()
 {
-    (void)feed;
-    if (!scene.fit || !scene.fit->ok)
-        return;
     m_surface->setDrawWidth(2);
+    for (const std::vector<QPointF>& piece : m_curve)
+        m_surface->polyline(piece, curveColour());
+    m_surface->setDrawWidth(1);
+}
+
+// The fitted curve across the area, in pieces where it leaves it.
+void GraphPlot::drawCurve(const fitting::Fit* fit)
+{
+    m_curve.clear();
+    if (!fit || !fit->ok)
+        return;
     std::vector<QPointF> piece;
     auto flush = [&] {
         if (piece.size() > 1)
-            m_surface->polyline(piece, curveColour());
+            m_curve.push_back(piece);
         piece.clear();
     };
     for (int i = 0; i <= kCurveSamples; ++i) {
         const double x = m_x.min + (m_x.max - m_x.min) * i / kCurveSamples;
-        const double y = (*scene.fit)(x);
+        const double y = (*fit)(x);
         if (std::isfinite(y) && inside(x, y))
             piece.push_back(toPixel(x, y));
         else
             flush();
     }
     flush();
-    m_surface->setDrawWidth(1);
+    strokeCurve();
 }
 
 } // namespace soravel

@@ -58,17 +58,20 @@ public:
     void draw(const GraphFeed& feed, const GraphScene& scene);
     // Only the points from row `from` on (the axes held them).
     void drawPoints(const GraphFeed& feed, std::size_t from);
+    // The fitted curve (none when null or refused) over what is drawn.
+    void drawCurve(const fitting::Fit* fit);
     // Whether every point from row `from` on falls within the axes.
     bool holds(const GraphFeed& feed, std::size_t from) const;
 
 private:
     void drawAxes(const GraphScene& scene);
-    void drawCurve(const GraphFeed& feed, const GraphScene& scene);
+    void strokeCurve();
     QFont font() const;
 
     Surface* m_surface;
     GraphAxis m_x, m_y;
     std::vector<QPointF> m_marks; // reused for each colour's points
+    std::vector<std::vector<QPointF>> m_curve; // the pieces of the curve, where it stays within the area
 };
 
 } // namespace soravel

@@ -257,22 +257,30 @@ void GraphWindow::settingsChanged()
 void GraphWindow::poll()
 {
     const GraphFeed::Change change = m_feed.poll();
-    if (change == GraphFeed::Change::None)
-        return;
-    if (m_model->currentIndex() > 0) {
-        refit(); // the curve follows the points: everything again
-        redraw();
+    const bool fitting = m_model->currentIndex() > 0;
+    if (change == GraphFeed::Change::None) {
+        // The rows stopped: the fit catches up with the last of them.
+        if (fitting && m_staleFitPolls > 0) {
+            refit();
+            redraw();
+        }
         return;
     }
     const auto [x, y] = axes();
     const bool sameAxes = x.min == m_plot.xAxis().min && x.max == m_plot.xAxis().max &&
                           y.min == m_plot.yAxis().min && y.max == m_plot.yAxis().max;
-    if (change == GraphFeed::Change::Added && sameAxes && m_surface->keepsDrawing()) {
-        m_plot.drawPoints(m_feed, m_feed.firstNew());
-        showTexts();
-    } else {
+    const bool pointsAlone = change == GraphFeed::Change::Added && sameAxes && m_surface->keepsDrawing();
+    // A fit shown is done again, and everything drawn again, every few polls
+    // that bring rows (a few times a second), not at each: in between, the
+    // new points are drawn alone over the curve.
+    if (!pointsAlone || (fitting && ++m_staleFitPolls >= kFitEveryPolls)) {
+        if (fitting)
+            refit();
         redraw();
+        return;
     }
+    m_plot.drawPoints(m_feed, m_feed.firstNew());
+    showTexts();
 }
 
 std::pair<GraphAxis, GraphAxis> GraphWindow::axes() const
@@ -316,6 +324,7 @@ GraphScene GraphWindow::scene() const
 // The points fitted: the first ordinate's within the view and the range chosen.
 void GraphWindow::refit()
 {
+    m_staleFitPolls = 0;
     m_fitShown = false;
     m_fit = {};
     const int model = m_model->currentIndex();

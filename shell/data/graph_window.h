@@ -41,6 +41,9 @@ class GraphWindow : public SuiteWindow {
 public:
     // Poll interval while shown, in milliseconds.
     static constexpr int kPollMs = 100;
+    // A model shown is fitted again at most every this many polls that
+    // bring rows (twice a second), and once they stop.
+    static constexpr int kFitEveryPolls = 5;
 
     GraphWindow(const QString& objectName, std::function<DataTable()> table, GraphPlan plan, QWidget* parent);
 
@@ -100,6 +103,7 @@ private:
     GraphPlot m_plot;
     fitting::Fit m_fit{};
     bool m_fitShown = false;
+    int m_staleFitPolls = 0; // polls that brought rows since the last fit
     Timer* m_pollTimer = nullptr;   // Timer1
     QComboBox* m_source = nullptr;  // Source
     QComboBox* m_abscissa = nullptr; // Abscisse

@@ -215,6 +215,32 @@ private slots:
         QCOMPARE(g.window->feed().rows(), std::size_t(1));
     }
 
+    // With a model shown, the fit follows the run every few polls that bring
+    // rows (the points alone drawn in between), and once they stop.
+    void fitFollowsTheRun()
+    {
+        Graphed g(10);
+        g.choose("Modele", 3);
+        const std::size_t before = g.window->currentFit().points;
+        g.surface().clearOperations();
+        auto* poll = g.find<Timer>("Timer1");
+        for (int i = 1; i < GraphWindow::kFitEveryPolls; ++i) {
+            g.add(4.5 + 0.1 * i); // within the axes
+            poll->fire();
+        }
+        QCOMPARE(g.clears(), 0);
+        QCOMPARE(g.window->currentFit().points, before);
+        g.add(4.95);
+        poll->fire();
+        QCOMPARE(g.clears(), 1);
+        QCOMPARE(g.window->currentFit().points, before + GraphWindow::kFitEveryPolls);
+        g.add(4.97);
+        poll->fire();
+        QCOMPARE(g.window->currentFit().points, before + GraphWindow::kFitEveryPolls);
+        poll->fire(); // nothing new: the fit catches up
+        QCOMPARE(g.window->currentFit().points, before + GraphWindow::kFitEveryPolls + 1);
+    }
+
     // Zoom from the boxes, the keys and a drag; "Tout afficher" back to the whole.
     void zoomAndBack()
     {
@@ -268,8 +294,8 @@ private slots:
         for (qsizetype i = 0; i < qsizetype(ops.size()); ++i) {
             if (ops[std::size_t(i)].kind == SurfaceOp::Points)
                 lastMarks = i;
-            if (ops[std::size_t(i)].kind == SurfaceOp::Line &&
-                ops[std::size_t(i)].colour == GraphPlot::curveColour() && firstCurve < 0 && lastMarks >= 0)
+            if (ops[std::size_t(i)].kind == SurfaceOp::Line && ops[std::size_t(i)].colour == GraphPlot::curveColour() &&
+                firstCurve < 0 && lastMarks >= 0)
                 firstCurve = i;
         }
         QVERIFY(firstCurve > lastMarks);
