@@ -14,10 +14,14 @@
 #include <QTest>
 #include <cmath>
 
+#include "shell/builder/form_builder.h"
+#include "shell/data/data_actions.h"
 #include "shell/data/graph_numbers.h"
 #include "shell/data/graph_window.h"
 #include "shell/dialogs/dialogs.h"
+#include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
+#include "shell/lessons/lesson_opening.h"
 #include "shell/forms/timer.h"
 #include "app/catalogue.h"
 
@@ -239,6 +243,45 @@ private slots:
         QCOMPARE(g.window->currentFit().points, before + GraphWindow::kFitEveryPolls);
         poll->fire(); // nothing new: the fit catches up
         QCOMPARE(g.window->currentFit().points, before + GraphWindow::kFitEveryPolls + 1);
+    }
+
+    // A graph attached to a window is kept in its lessons as a secondary
+    // window is, and made by its name in a fresh window to apply one.
+    void keptInLessons()
+    {
+        ScriptedDialogs script;
+        struct Host : LessonTarget {
+            SuiteWindow window{QStringLiteral("hôte"), QStringLiteral("Hôte"), QSizeF(6000, 4500)};
+            DataSeries series{QStringLiteral("Essai"), {{QStringLiteral("t"), QStringLiteral("s")}, {QStringLiteral("y")}}};
+            DataActions* data;
+            Host()
+            {
+                series.append({0.0, 1.0});
+                series.append({1.0, 3.0});
+                Surface* s = FormBuilder(window.form()).surface({QStringLiteral("Courbe"), QStringLiteral("Courbe"), {0, 0, 6000, 4500}});
+                data = DataActions::add(FigureActions::addContextMenu(s), [this] { return DataTable({series}); });
+            }
+            QWidget* mainWindow() const override { return const_cast<SuiteWindow*>(&window); }
+            std::vector<QWidget*> secondaryWindows() const override { return {}; }
+            QWidget* makeSecondaryWindow(const QString&) override { return nullptr; }
+            std::vector<LessonEntry> state() const override { return {}; }
+            QString checkState(const std::vector<LessonEntry>&) const override { return {}; }
+            void applyState(const std::vector<LessonEntry>&) override {}
+        };
+        Host teacher;
+        QCOMPARE(captureLesson(teacher).windows.size(), std::size_t(1)); // no graph yet: nothing of it kept
+        GraphWindow* g = teacher.data->graph();
+        auto* model = g->findChild<QComboBox*>(QStringLiteral("Modele"));
+        model->setCurrentIndex(2);
+        emit model->activated(2);
+        const Lesson saved = captureLesson(teacher);
+        QCOMPARE(saved.windows.size(), std::size_t(2));
+        QCOMPARE(saved.windows[1].window, QStringLiteral("Graphique_hôte_Courbe"));
+        Host fresh;
+        QCOMPARE(applyWholeLesson(saved, fresh), QString());
+        QVERIFY(fresh.data->existingGraph());
+        QCOMPARE(fresh.data->existingGraph()->findChild<QComboBox*>(QStringLiteral("Modele"))->currentIndex(), 2);
+        QCOMPARE(captureLesson(fresh), saved);
     }
 
     // Zoom from the boxes, the keys and a drag; "Tout afficher" back to the whole.
