@@ -9,14 +9,16 @@
 namespace soravel {
 
 namespace {
-// The time of the first whole turn about the Earth's centre since the launch,
-// the polar angle followed row by row (x, y in columns 1 and 2) and the
-// crossing interpolated between the two rows round it; NaN before a turn.
-double periodOf(const DataSeries& flight)
+// The time of the first whole turn about the Earth's centre since the launch
+// (straight above the centre, at t = 0), the polar angle followed row by row
+// (x, y in columns 1 and 2; a row a tick of `pas` simulated seconds, the
+// stopwatch aside: a pupil may stop or reset it) and the crossing
+// interpolated between the two rows round it; NaN before a whole turn.
+double periodOf(const DataSeries& flight, double pas)
 {
     double turned = 0;
-    double previous = std::atan2(flight.number(0, 2), flight.number(0, 1));
-    for (std::size_t r = 1; r < flight.rowCount(); ++r) {
+    double previous = std::numbers::pi / 2;
+    for (std::size_t r = 0; r < flight.rowCount(); ++r) {
         const double a = std::atan2(flight.number(r, 2), flight.number(r, 1));
         double d = a - previous;
         if (d > std::numbers::pi)
@@ -27,9 +29,8 @@ double periodOf(const DataSeries& flight)
         const double before = turned;
         turned += d;
         if (std::fabs(turned) >= 2 * std::numbers::pi) {
-            const double t0 = flight.number(r - 1, 0), t1 = flight.number(r, 0);
             const double part = (2 * std::numbers::pi - std::fabs(before)) / std::fabs(d);
-            return t0 + part * (t1 - t0);
+            return (double(r) + part) * pas;
         }
     }
     return std::nan("");
@@ -45,12 +46,12 @@ GraphPlan SatelliteSceneWindow::graphPlan() const
     RunTablePlan runs;
     runs.measured = {{QStringLiteral("r"), QStringLiteral("m")}, {QStringLiteral("T"), QStringLiteral("s")}};
     runs.read = [this](QString& refusal) -> std::vector<double> {
-        const double period = m_flight.rowCount() > 1 ? periodOf(m_flight) : std::nan("");
+        const double period = periodOf(m_flight, m_state.pas);
         if (!std::isfinite(period)) {
             refusal = QStringLiteral("Le satellite n'a pas encore fait un tour complet depuis son lancement.");
             return {};
         }
-        return {m_flight.number(0, 3), period};
+        return {1000 * m_state.rayoninitial, period}; // the launch distance, km to m
     };
     runs.derived = {{{QStringLiteral("r³"), QStringLiteral("m³")},
                      [](const std::vector<double>& m) { return m[0] * m[0] * m[0]; }},
