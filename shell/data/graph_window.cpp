@@ -52,7 +52,12 @@ GraphWindow::GraphWindow(const QString& objectName, std::function<DataTable()> t
     m_pollTimer->setObjectName(QStringLiteral("Timer1"));
     m_pollTimer->setInterval(kPollMs);
     m_pollTimer->setEnabled(false);
-    connect(m_pollTimer, &Timer::tick, this, &GraphWindow::poll);
+    // Not while hidden with its activity (a window hidden hides the graph
+    // over it): shown again, the first poll reads what was added meanwhile.
+    connect(m_pollTimer, &Timer::tick, this, [this] {
+        if (isVisible())
+            poll();
+    });
     connect(this, &SuiteWindow::hidden, this, [this] { m_pollTimer->setEnabled(false); });
     chooseSource(0);
 }
