@@ -869,8 +869,9 @@ private slots:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(clicks.count(), 1);
-        // Another key the box leaves to its window is not a click.
-        QTest::keyClick(edit, Qt::Key_F2);
+        // Another key the box leaves to its window is not a click (F7: bound
+        // to nothing, so it reaches the window's own key handling).
+        QTest::keyClick(edit, Qt::Key_F7);
         QCOMPARE(clicks.count(), 1);
         ok->setEnabled(false);
         QTest::keyClick(edit, Qt::Key_Enter);
