@@ -5,6 +5,7 @@
 #include "matter/common/model/clock_seed.h"
 #include "matter/common/model/thermal.h"
 #include "shell/builder/form_builder.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/core/shared_random.h"
 #include "shell/drawing/surface.h"
 #include "shell/forms/controls.h"
@@ -46,6 +47,7 @@ void ThermostattedWindow::buildTemperatureBar(FormBuilder& b, const QRectF& twip
     m_bar = b.scrollBar({QStringLiteral("températu"), QStringLiteral("Température"), twips}, Qt::Vertical,
                         {matter::kHottest, matter::kColdest, 1, matter::kTemperatureLargeChange,
                          matter::kOpeningTemperature});
+    m_bar->setProperty(kHeardUnit, QStringLiteral("°C")); // its value is the temperature: "Température : 50 °C"
     connect(m_bar, &ScrollBar::valueChanged, this, &ThermostattedWindow::temperatureChanged);
 }
 

@@ -71,12 +71,15 @@ void FormBuilder::setUp(QWidget* w, const Control& c, bool setAccessible)
     if (qobject_cast<QAbstractButton*>(w)) {
         // A button is heard by its caption, as it changes (Qt reads it and
         // announces each change), its purpose as its description. A caption
-        // of signs alone ("+", "<") says nothing: the purpose leads its name
-        // too, and stays its description, where a client looks for what a
-        // button does.
+        // a voice cannot say ("+", "R.A.Z.") is named in words ("plus",
+        // "Remise à zéro"); another of signs alone ("<") has the purpose
+        // lead its name too. The purpose stays its description, where a
+        // client looks for what a button does.
         const QString caption = withoutAccessKey(c.caption).simplified();
         const bool words = std::any_of(caption.cbegin(), caption.cend(), [](QChar ch) { return ch.isLetter(); });
-        if (!words && !c.accessible.isEmpty())
+        if (const QString said = spokenCaption(caption); !said.isEmpty())
+            w->setAccessibleName(said);
+        else if (!words && !c.accessible.isEmpty())
             w->setAccessibleName(heardName(c.accessible, caption));
         if (!c.accessible.isEmpty() && c.accessible != caption)
             w->setAccessibleDescription(c.accessible);

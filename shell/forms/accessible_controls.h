@@ -21,13 +21,27 @@ namespace soravel {
 // when that already holds what it shows.
 QString heardName(const QString& what, const QString& shown);
 
-// A label's property: the unit its figure is heard with when the window
-// shows the unit elsewhere (a graduation's "m").
+// A label's, read-only box's, scroll bar's or list's property: the unit its
+// figure is heard with when the window shows the unit elsewhere (a
+// graduation's "m", a bar's "°C"). A scroll bar given a unit shows its value
+// in it: its name is heard "Température : 50 °C".
 inline constexpr char kHeardUnit[] = "soravelHeardUnit";
 
-// Installs, once per application, the suite's accessible text box, list and label,
-// and a watcher under which disabling a box makes it read-only (enabling it
-// again gives back what it was). Idempotent.
+// How a caption a listener cannot make out is said in words: "+" is "plus",
+// "-" "moins", "?" "Aide", "R.A.Z." "Remise à zéro". Empty for a caption
+// that is already words.
+QString spokenCaption(const QString& caption);
+
+// A text as it is read aloud: the design's "<< ... >>" quotes are French
+// quotation marks, « ... » (a voice reads "<<" as "inférieur inférieur").
+QString spokenText(const QString& text);
+
+// Installs, once per application, the suite's accessible text box, list,
+// label, scroll bar, frame and menu-bar entry, and a watcher under which
+// disabling a box makes it read-only (enabling it again gives back what it
+// was), Tab lands in a box without selecting its text (a screen reader would
+// speak the selection), and a message box's text is heard as spokenText.
+// Idempotent.
 void installAccessibleControls();
 
 } // namespace soravel

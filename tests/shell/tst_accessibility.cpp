@@ -3,7 +3,9 @@
 // can be read back from the accessibility interface, in every state the
 // activities demonstrate; names are never blank, bare numbers or clashes;
 // every control a user acts on is reached with Tab from the control focused
-// at the opening; F10 reaches the menu bar, F11 and Escape the full screen.
+// at the opening, and Tab selects nothing; F10 reaches the menu bar, F11 and
+// Escape the full screen. What a voice cannot say ("+", "?", "<<") is heard
+// in words.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -16,7 +18,9 @@
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -25,6 +29,7 @@
 #include "app/catalogue.h"
 #include "shell/drawing/readout.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/accessible_controls.h"
 #include "tests/support/every_window.h"
 #include "waves/progressive/progressive_window.h"
 
@@ -82,7 +87,8 @@ void listen(QWidget* window, Census& c)
             return;
         ++c.texts;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        if (a && heard(a).contains(shown))
+        const QString said = spokenCaption(shown);
+        if (a && (heard(a).contains(shown) || (!said.isEmpty() && heard(a).contains(said))))
             ++c.heardTexts;
         else
             c.unheard << QStringLiteral("%1/%2 shows \"%3\", heard \"%4\"")
@@ -113,7 +119,8 @@ void listen(QWidget* window, Census& c)
             if (!act->isVisible() || act->isSeparator())
                 continue;
             ++c.texts;
-            if (entries.contains(plain(act->text())) || entries.contains(act->text()))
+            const QString said = spokenCaption(plain(act->text()));
+            if (entries.contains(said.isEmpty() ? plain(act->text()) : said))
                 ++c.heardTexts;
             else
                 c.unheard << window->objectName() + QStringLiteral(" menu entry \"") + act->text() + QLatin1Char('"');
@@ -171,7 +178,15 @@ void checkNames(QWidget* window, Census& c)
         case QAccessible::ScrollBar:
         case QAccessible::Slider:
         case QAccessible::ComboBox:
+        case QAccessible::LayeredPane:
+            break;
         case QAccessible::Grouping:
+        case QAccessible::Pane:
+            // A screen reader here says "panel" ("tableau de bord") for
+            // these, never "group".
+            if (qobject_cast<QGroupBox*>(w))
+                c.badNames << window->objectName() + QLatin1Char('/') + w->objectName() +
+                                  QStringLiteral(" (a frame heard as a panel)");
             break;
         default:
             if (!qobject_cast<Surface*>(w))
@@ -180,8 +195,22 @@ void checkNames(QWidget* window, Census& c)
         const QString name = a->text(QAccessible::Name);
         const QString who = window->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" \"") + name +
                             QLatin1Char('"');
+        const bool words = std::any_of(name.cbegin(), name.cend(), [](QChar ch) { return ch.isLetter(); });
+        const auto relations = a->relations();
         if (digitsOnly.match(name).hasMatch())
             c.badNames << who + QStringLiteral(" (blank or digits)");
+        else if (!words)
+            c.badNames << who + QStringLiteral(" (signs alone)");
+        else if (!w->accessibleName().isEmpty() &&
+                 (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QComboBox*>(w)) &&
+                 std::any_of(relations.cbegin(), relations.cend(), [w](const auto& r) {
+                     // (a frame labelling what it holds is its ancestor, which a reader passes over)
+                     auto* by = qobject_cast<QWidget*>(r.first->object());
+                     return r.second == QAccessible::Label && !(by && by->isAncestorOf(w));
+                 }))
+            // A screen reader reads a control's labels in place of its name:
+            // a box, bar or list named for itself is heard by its name.
+            c.badNames << who + QStringLiteral(" (its own name hidden by its labels)");
         else if (!seen.insert(name + QLatin1Char('|') + a->text(QAccessible::Description)).second)
             c.badNames << who + QStringLiteral(" (heard twice)");
     }
@@ -246,8 +275,16 @@ void tabRound(QWidget* window, Census& c)
     }
     std::set<QWidget*> visited;
     for (size_t i = 0; i < 2 * wanted.size() + 2 && QApplication::focusWidget(); ++i) {
-        visited.insert(QApplication::focusWidget());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* here = QApplication::focusWidget();
+        visited.insert(here);
+        // Tab selects no text: a screen reader would say it twice, "selected".
+        auto* box = qobject_cast<QLineEdit*>(here);
+        if (auto* list = qobject_cast<QComboBox*>(here))
+            box = list->lineEdit();
+        if (i > 0 && box && box->hasSelectedText())
+            c.unreachable << window->objectName() + QLatin1Char('/') + here->objectName() +
+                                 QStringLiteral(" (Tab selects \"%1\")").arg(box->selectedText());
+        QTest::keyClick(here, Qt::Key_Tab);
     }
     c.controls += int(wanted.size());
     for (QWidget* w : wanted)
@@ -353,6 +390,10 @@ private slots:
                 if (!b->isVisible() || caption.isEmpty() || !caption.contains(QRegularExpression(QStringLiteral("\\w"))))
                     continue;
                 QAccessibleInterface* ba = QAccessible::queryAccessibleInterface(b);
+                if (const QString said = spokenCaption(caption); !said.isEmpty()) {
+                    QCOMPARE(ba->text(QAccessible::Name), said); // a caption that never changes, in words
+                    continue;
+                }
                 QVERIFY2(ba->text(QAccessible::Name).contains(caption),
                          qPrintable(b->objectName() + QStringLiteral(": ") + ba->text(QAccessible::Name)));
                 b->setText(QStringLiteral("ESSAI"));
@@ -361,6 +402,128 @@ private slots:
             }
             w->hide();
         }
+    }
+
+    // What a voice reads as signs is said in words: "+" is "plus", never
+    // "pluss"; "?" "Aide"; "R.A.Z." "Remise à zéro"; "<< ... >>" « ... ».
+    void spokenForms_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("plus") << "+" << "plus";
+        QTest::newRow("minus") << "-" << "moins";
+        QTest::newRow("minus sign") << QString(QChar(0x2212)) << "moins";
+        QTest::newRow("help") << "?" << "Aide";
+        QTest::newRow("reset") << "R.A.Z." << "Remise à zéro";
+        QTest::newRow("words") << "ACTION" << "";
+        QTest::newRow("arrow and words") << "< Retour" << "";
+    }
+    void spokenForms()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
+        QCOMPARE(spokenCaption(shown), said);
+    }
+
+    // Every closing box is heard with French quotation marks where it shows
+    // the design's "<< ... >>": the box's text label is named as it is said.
+    void closingBoxesHeardWithFrenchQuotes()
+    {
+        installAccessibleControls();
+        int quoted = 0;
+        for (const Activity& a : activities()) {
+            const QString text = a.info.closing.text;
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Quitter"), text,
+                            QMessageBox::Yes | QMessageBox::No);
+            box.show();
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            QCOMPARE(label->text(), text); // shown as written
+            const QString heardText = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            QVERIFY2(!heardText.contains(QStringLiteral("<<")) && !heardText.contains(QStringLiteral(">>")),
+                     qPrintable(heardText));
+            if (text.contains(QStringLiteral("<<"))) {
+                ++quoted;
+                QVERIFY2(heardText.contains(QStringLiteral("« ")) && heardText.contains(QStringLiteral(" »")),
+                         qPrintable(heardText));
+            }
+            box.hide();
+        }
+        QVERIFY(quoted >= 10);
+    }
+
+    // Frames are heard as the groups they are, by their title; "?" on a
+    // menu bar is "Aide", an entry like any other (its menu or its press);
+    // a temperature bar says its value in °C; a read-out box what it is,
+    // which one, its figure and unit; the bench's list the step it sets.
+    void groupsEntriesBarsAndBoxesHeard()
+    {
+        ScriptedDialogs script;
+        int frames = 0, helps = 0, bars = 0, boxes = 0, lists = 0;
+        std::set<QString> amplitudes;
+        static const QRegularExpression temperature(QStringLiteral("^Température : (\\d+) °C$"));
+        static const QRegularExpression amplitude(QStringLiteral("^Amplitude du mode \\d?fo : \\S+ cm$"));
+        everyWindow([&](QWidget* window) {
+            for (QGroupBox* g : window->findChildren<QGroupBox*>()) {
+                if (!showing(g, window) || plain(g->title()).isEmpty())
+                    continue;
+                ++frames;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(g);
+                QCOMPARE(a->role(), QAccessible::LayeredPane);
+                QCOMPARE(a->text(QAccessible::Name), plain(g->title()));
+            }
+            if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget()) {
+                QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(main->menuBar());
+                for (int i = 0; i < bar->childCount(); ++i) {
+                    QAccessibleInterface* entry = bar->child(i);
+                    auto* act = qobject_cast<QAction*>(entry->object());
+                    if (!act || act->text() != QLatin1String("?"))
+                        continue;
+                    ++helps;
+                    QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Aide"));
+                    QCOMPARE(entry->role(), QAccessible::MenuItem);
+                    QCOMPARE(entry->parent()->object(), main->menuBar());
+                    QCOMPARE(bar->indexOfChild(entry), i);
+                    QVERIFY(!entry->state().invisible);
+                    QVERIFY(entry->actionInterface());
+                    QCOMPARE(entry->actionInterface()->actionNames(),
+                             QStringList{act->menu() ? QAccessibleActionInterface::showMenuAction()
+                                                     : QAccessibleActionInterface::pressAction()});
+                    QCOMPARE(entry->childCount(), act->menu() ? 1 : 0);
+                    QVERIFY(bar->rect().contains(entry->rect()));
+                }
+            }
+            for (QScrollBar* b : window->findChildren<QScrollBar*>(QStringLiteral("températu"))) {
+                ++bars;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+                const auto m = temperature.match(a->text(QAccessible::Name));
+                QVERIFY2(m.hasMatch(), qPrintable(a->text(QAccessible::Name)));
+                QCOMPARE(m.captured(1).toInt(), b->value());
+                QCOMPARE(a->valueInterface()->currentValue().toInt(), b->value());
+            }
+            for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+                if (!e->objectName().startsWith(QStringLiteral("amplitudetext")) || !showing(e, window))
+                    continue;
+                ++boxes;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e);
+                const QString name = a->text(QAccessible::Name);
+                QVERIFY2(amplitude.match(name).hasMatch() && name.contains(e->text().simplified()), qPrintable(name));
+                QCOMPARE(a->role(), QAccessible::StaticText); // a read-out, heard once
+                amplitudes.insert(window->objectName() + name.section(QLatin1Char(':'), 0, 0));
+            }
+            if (auto* list = window->findChild<QComboBox*>(QStringLiteral("Comboxpas")); list && showing(list, window)) {
+                ++lists;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+                QCOMPARE(a->text(QAccessible::Name), heardName(QStringLiteral("Précision"), list->currentText().simplified()));
+                QVERIFY(a->textInterface());
+            }
+        });
+        QVERIFY(frames > 5);
+        QVERIFY(helps >= 8);
+        QVERIFY(bars > 0);
+        QVERIFY(boxes >= 5);
+        QVERIFY(lists > 0);
+        QVERIFY(amplitudes.size() >= 5); // each mode's box says which
     }
 
     // F10 takes the keyboard to the menu bar's first entry; F11 shows the

@@ -594,8 +594,10 @@ private slots:
         list.addItems({QStringLiteral(" .02"), QStringLiteral(" .05")});
         list.setAccessibleName(QStringLiteral("Précision :"));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&list);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Précision :"));
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Précision : .02")); // heard with what it sets
         QCOMPARE(a->text(QAccessible::Value), QStringLiteral(" .02"));
+        QVERIFY(a->textInterface());
+        QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), QStringLiteral(" .02"));
         QCOMPARE(a->childCount(), 2);
         QCOMPARE(a->indexOfChild(a->child(0)), 0);
         // Its text box is its second child, found where it is said to be.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "shell/builder/form_builder.h"
+#include "shell/forms/accessible_controls.h"
 #include "shell/dialogs/dialogs.h"
 #include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
@@ -164,9 +165,13 @@ void EigenmodesWindow::buildModeColumn(int n)
     connect(bar, &ScrollBar::valueChanged, this, [this, n] { amplitudeChanged(n); });
     m_amplitudeBars[size_t(n - 1)] = bar;
     QLabel* caption = b.label({indexed("amplitudelabel", n), QStringLiteral("Amplitude:"), {6360, top + 60, 0, 0}});
-    QLineEdit* text = b.textBox({indexed("amplitudetext", n), QStringLiteral("Amplitude en cm") + about,
+    // Heard "Amplitude du mode 2fo : 0 cm": which mode, the figure, the unit
+    // shown beside it.
+    QLineEdit* text = b.textBox({indexed("amplitudetext", n), QStringLiteral("Amplitude du mode ") +
+                                     QString::fromUtf8(kModeShort[size_t(n - 1)]),
                                  {6480, top + 360, 500, 285}});
     text->setReadOnly(true); // shows a_n; what is typed would never be read
+    text->setProperty(kHeardUnit, QStringLiteral("cm"));
     caption->setBuddy(text);
     m_amplitudeTexts[size_t(n - 1)] = text;
     b.label({indexed("Label2", n - 1), QStringLiteral("cm"), {7020, top + 390, 0, 0}})->setBuddy(text);
