@@ -51,7 +51,7 @@ QString spokenCaption(const QString& caption)
         return QStringLiteral("moins");
     if (c == QLatin1String("?"))
         return QStringLiteral("Aide");
-    if (c == QLatin1String("R.A.Z."))
+    if (c == QLatin1String("R.A.Z.") || c == QLatin1String("RAZ"))
         return QStringLiteral("Remise à zéro");
     return {};
 }
@@ -340,8 +340,9 @@ private:
 
 // A drop-down list named by what it sets ("Précision :"), its current item
 // as its value; Qt's own names a list by its current item on this platform.
-// It is heard with the value it sets, "Précision : .02", which is also its
-// Text interface (a client reading the list reads what it shows).
+// Its value, the item it shows, is its Text interface too: a screen reader
+// reads a list by its name, then that text, "Précision liste déroulante
+// .02" (the name holding the value too would be heard twice).
 class ListAccessible : public QAccessibleWidget, public ShownText {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -356,8 +357,14 @@ public:
     {
         if (t == QAccessible::Value)
             return list()->currentText();
-        if (t == QAccessible::Name)
-            return heardName(QAccessibleWidget::text(t), withUnit(list(), list()->currentText().simplified()));
+        if (t == QAccessible::Name) {
+            // What it sets, its caption's colon left out; the screen reader
+            // reads the value after it, from the Text interface.
+            QString what = QAccessibleWidget::text(t).simplified();
+            while (what.endsWith(QLatin1Char(':')) || what.endsWith(QLatin1Char(' ')))
+                what.chop(1);
+            return what;
+        }
         return QAccessibleWidget::text(t);
     }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override

@@ -28,7 +28,7 @@ QString heardName(const QString& what, const QString& shown);
 inline constexpr char kHeardUnit[] = "soravelHeardUnit";
 
 // How a caption a listener cannot make out is said in words: "+" is "plus",
-// "-" "moins", "?" "Aide", "R.A.Z." "Remise à zéro". Empty for a caption
+// "-" "moins", "?" "Aide", "R.A.Z." or "RAZ" "Remise à zéro". Empty for a caption
 // that is already words.
 QString spokenCaption(const QString& caption);
 

@@ -415,6 +415,7 @@ private slots:
         QTest::newRow("minus sign") << QString(QChar(0x2212)) << "moins";
         QTest::newRow("help") << "?" << "Aide";
         QTest::newRow("reset") << "R.A.Z." << "Remise à zéro";
+        QTest::newRow("reset, no dots") << "RAZ" << "Remise à zéro";
         QTest::newRow("words") << "ACTION" << "";
         QTest::newRow("arrow and words") << "< Retour" << "";
     }
@@ -455,7 +456,8 @@ private slots:
     // Frames are heard as the groups they are, by their title; "?" on a
     // menu bar is "Aide", an entry like any other (its menu or its press);
     // a temperature bar says its value in °C; a read-out box what it is,
-    // which one, its figure and unit; the bench's list the step it sets.
+    // which one, its figure and unit; the bench's list what it sets, the
+    // step it shows as its text.
     void groupsEntriesBarsAndBoxesHeard()
     {
         ScriptedDialogs script;
@@ -514,8 +516,9 @@ private slots:
             if (auto* list = window->findChild<QComboBox*>(QStringLiteral("Comboxpas")); list && showing(list, window)) {
                 ++lists;
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
-                QCOMPARE(a->text(QAccessible::Name), heardName(QStringLiteral("Précision"), list->currentText().simplified()));
+                QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Précision"));
                 QVERIFY(a->textInterface());
+                QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), list->currentText());
             }
         });
         QVERIFY(frames > 5);

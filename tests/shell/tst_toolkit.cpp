@@ -594,7 +594,7 @@ private slots:
         list.addItems({QStringLiteral(" .02"), QStringLiteral(" .05")});
         list.setAccessibleName(QStringLiteral("Précision :"));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&list);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Précision : .02")); // heard with what it sets
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Précision")); // its value is read after it
         QCOMPARE(a->text(QAccessible::Value), QStringLiteral(" .02"));
         QVERIFY(a->textInterface());
         QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), QStringLiteral(" .02"));
