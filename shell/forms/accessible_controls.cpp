@@ -35,11 +35,7 @@ QString heardName(const QString& what, const QString& shown)
     // A caption that already says what it is ("Période du fondamental: To = 2 s").
     if (name.isEmpty() || shown.contains(name, Qt::CaseInsensitive))
         return shown;
-    // A name written as a caption ("Précision :") gets one colon, not two.
-    QString bare = name;
-    while (bare.endsWith(QLatin1Char(':')) || bare.endsWith(QLatin1Char(' ')))
-        bare.chop(1);
-    return (bare.isEmpty() ? name : bare) + QStringLiteral(" : ") + shown;
+    return name + QStringLiteral(" : ") + shown;
 }
 
 QString spokenCaption(const QString& caption)
