@@ -229,6 +229,20 @@ public:
     }
 };
 
+// A text that is read, never selected or edited by a client (a label, a
+// list's current item).
+class ReadOnlyShownText : public ShownText {
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+};
+
 class TextBoxAccessible : public QAccessibleWidget,
                           public ShownText,
                           public QAccessibleEditableTextInterface {
@@ -266,11 +280,9 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return shown();
         if (t == QAccessible::Name && readout())
             return heardName(QAccessibleWidget::text(t), withUnit(box(), shown().simplified()));
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
     }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
@@ -339,7 +351,7 @@ private:
 // Its value, the item it shows, is its Text interface too: a screen reader
 // reads a list by its name, then that text, "Précision liste déroulante
 // .02" (the name holding the value too would be heard twice).
-class ListAccessible : public QAccessibleWidget, public ShownText {
+class ListAccessible : public QAccessibleWidget, public ReadOnlyShownText {
 public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
@@ -351,8 +363,6 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return list()->currentText();
         if (t == QAccessible::Name) {
             // What it sets, its caption's colon left out; the screen reader
             // reads the value after it, from the Text interface.
@@ -361,24 +371,15 @@ public:
                 what.chop(1);
             return what;
         }
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? list()->currentText() : QAccessibleWidget::text(t);
     }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         return withoutLabels(list(), QAccessibleWidget::relations(match));
     }
-    QString shown() const override { return list()->currentText(); }
-
     // Read-only text: what the list shows (choosing is done in its popup).
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    QString shown() const override { return list()->currentText(); }
     QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return 0; }
     int childCount() const override { return list()->isEditable() ? 2 : 1; }
     QAccessibleInterface* child(int index) const override
     {
@@ -435,11 +436,9 @@ public:
     // focused bar by its Value alone, which is the same figure ("51").
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Value)
-            return QString::number(slider()->value());
         if (t == QAccessible::Name && !slider()->property(kHeardUnit).toString().isEmpty())
             return heardName(QAccessibleWidget::text(t), withUnit(slider(), QString::number(slider()->value())));
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? QString::number(slider()->value()) : QAccessibleWidget::text(t);
     }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
@@ -476,7 +475,7 @@ QString shownText(const QLabel* label)
 // figure that changes at every tick raises no event (Qt's label announces a
 // change only when it has no name of its own). The shown text is also its
 // Text interface.
-class LabelAccessible : public QAccessibleWidget, public ShownText {
+class LabelAccessible : public QAccessibleWidget, public ReadOnlyShownText {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -513,15 +512,7 @@ public:
     }
 
     // Read-only text: what the label shows.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return 0; }
 
     QString shown() const override { return shownText(label()); }
 

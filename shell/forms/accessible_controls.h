@@ -6,9 +6,14 @@
 // text box writes any text a client sends, whatever the box's state, and
 // reports itself editable; the suite's refuses writing to a box that is
 // disabled or read-only, and reports it read-only. A list is named by what it
-// sets, not by its current item as Qt's is on this platform. A label is heard
-// as it is seen (heardName below), at every moment, with no event for each
-// change of a figure. Qt's standard dialogs keep Qt's own.
+// sets, not by its current item as Qt's is on this platform, and read by
+// that item. A label is heard as it is seen (heardName below), at every
+// moment, with no event for each change of a figure; a box that only shows a
+// figure is heard the same way. A box, bar or list given a name of its own is
+// heard by it rather than by the labels tied to it. A frame is heard by its
+// title; a menu entry whose caption is a sign by its words (spokenCaption).
+// Qt's standard dialogs keep Qt's own, a message box's text heard as
+// spokenText.
 
 #include <QString>
 
