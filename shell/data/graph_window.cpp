@@ -13,6 +13,8 @@
 #include "shell/data/data_actions.h"
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
+#include "shell/forms/announcer.h"
+#include "shell/forms/key_table.h"
 #include "shell/forms/timer.h"
 #include "shell/lessons/lesson_settings.h"
 
@@ -26,6 +28,11 @@ const fitting::Model kModels[] = {fitting::Model::Linear, fitting::Model::Affine
 constexpr int kOrdinates = 3;
 // A drag shorter than this (logical pixels) is a click, not a rectangle.
 constexpr double kDragMin = 4;
+
+// The drawing's keys, bound from the window's key table (the keyboard help
+// lists them from there).
+const QString kGraphKeys = QStringLiteral("Sur le graphique");
+enum GraphKey { kZoomIn = 1, kZoomOut, kPanLeft, kPanRight, kPanUp, kPanDown, kWhole };
 
 int indexOf(const std::vector<GraphColumn>& cols, const QString& name, int fallback)
 {
@@ -95,6 +102,14 @@ void GraphWindow::buildControls()
     m_surface->setPixelScale();
     m_surface->setFocusPolicy(Qt::StrongFocus);
     m_surface->installEventFilter(this);
+    KeyTable* keys = KeyTable::of(this);
+    keys->add({kGraphKeys, {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)}, QStringLiteral("Zoome deux fois plus près"), kZoomIn});
+    keys->add({kGraphKeys, {QKeySequence(Qt::Key_Minus)}, QStringLiteral("Zoome deux fois plus loin"), kZoomOut});
+    keys->add({kGraphKeys, {QKeySequence(Qt::Key_Left)}, QStringLiteral("Déplace la vue vers la gauche"), kPanLeft});
+    keys->add({kGraphKeys, {QKeySequence(Qt::Key_Right)}, QStringLiteral("Déplace la vue vers la droite"), kPanRight});
+    keys->add({kGraphKeys, {QKeySequence(Qt::Key_Up)}, QStringLiteral("Déplace la vue vers le haut"), kPanUp});
+    keys->add({kGraphKeys, {QKeySequence(Qt::Key_Down)}, QStringLiteral("Déplace la vue vers le bas"), kPanDown});
+    keys->add({kGraphKeys, {QKeySequence(Qt::Key_Home)}, QStringLiteral("Affiche toutes les données"), kWhole});
     connect(m_surface, &Surface::paintRequested, this, &GraphWindow::redraw);
     connect(m_surface, &Surface::mousePressed, this, &GraphWindow::pressed);
     connect(m_surface, &Surface::mouseMoved, this, &GraphWindow::moved);
@@ -394,6 +409,21 @@ void GraphWindow::showTexts()
         m_surface->setAccessibleName(summary);
 }
 
+QString GraphWindow::summary() const
+{
+    QString s = QStringLiteral("Graphe des mesures, tracé à mesure qu'elles arrivent. ") + heardSummary() +
+                QStringLiteral(". ");
+    if (m_fitShown && m_fit.ok)
+        s += m_equation->text().section(QLatin1Char('\n'), 0, 0) + QStringLiteral(", ") + m_r2->text() +
+             QStringLiteral(". ");
+    else
+        s += QStringLiteral("Aucun modèle ajusté. ");
+    s += QStringLiteral("Tab mène aux listes des colonnes et du modèle ; sur le graphique, plus et moins zooment, "
+                        "les flèches déplacent la vue, Origine affiche tout. ") +
+         commonKeysHint();
+    return s;
+}
+
 QString GraphWindow::heardSummary() const
 {
     const auto& cols = m_feed.columns();
@@ -468,18 +498,22 @@ bool GraphWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_surface || event->type() != QEvent::KeyPress)
         return SuiteWindow::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: zoom(2); return true;
-    case Qt::Key_Minus: zoom(0.5); return true;
-    case Qt::Key_Left: pan(-0.1, 0); return true;
-    case Qt::Key_Right: pan(0.1, 0); return true;
-    case Qt::Key_Up: pan(0, 0.1); return true;
-    case Qt::Key_Down: pan(0, -0.1); return true;
-    case Qt::Key_Home: showWhole(); return true;
+    const KeyBinding* row = KeyTable::of(this)->match(kGraphKeys, static_cast<QKeyEvent*>(event));
+    if (!row)
+        return SuiteWindow::eventFilter(watched, event);
+    switch (row->command) {
+    case kZoomIn: zoom(2); break;
+    case kZoomOut: zoom(0.5); break;
+    case kPanLeft: pan(-0.1, 0); break;
+    case kPanRight: pan(0.1, 0); break;
+    case kPanUp: pan(0, 0.1); break;
+    case kPanDown: pan(0, -0.1); break;
+    case kWhole: showWhole(); break;
     default: return SuiteWindow::eventFilter(watched, event);
     }
+    // What the keys did, said once: the view's new extent.
+    announce(this, heardSummary().section(QStringLiteral(", "), 1, -1));
+    return true;
 }
 
 void GraphWindow::pressed(Qt::MouseButtons buttons, QPointF pos)

@@ -71,6 +71,8 @@ public:
     DataTable shownTable() const;
     // What the surface is heard as: "Graphique : 12 points, abscisse t (s) de 0 à 10, ordonnée N de 0 à 100".
     QString heardSummary() const;
+    // What F1 says: what the graph shows, the model fitted, the keys.
+    QString summary() const override;
 
 protected:
     void paint() override;

@@ -22,6 +22,8 @@
 #include "shell/drawing/figure_actions.h"
 #include "shell/drawing/surface.h"
 #include "shell/lessons/lesson_opening.h"
+#include "shell/forms/announcer.h"
+#include "shell/forms/key_table.h"
 #include "shell/forms/timer.h"
 #include "app/catalogue.h"
 
@@ -217,6 +219,31 @@ private slots:
         g.add(0);
         g.find<Timer>("Timer1")->fire();
         QCOMPARE(g.window->feed().rows(), std::size_t(1));
+    }
+
+    // The drawing's keys come from the window's key table (the keyboard help
+    // lists them), what they did is said once, and F1 says the model fitted.
+    void keysSpokenAndSummarised()
+    {
+        Graphed g;
+        QVERIFY(QTest::qWaitForWindowExposed(g.window.get()));
+        QVERIFY(g.window->summary().contains(QStringLiteral("Aucun modèle ajusté")));
+        QCOMPARE(KeyTable::of(g.window.get())->rowsOf(QStringLiteral("Sur le graphique")).size(), std::size_t(7));
+        g.surface().setFocus();
+        clearAnnouncements();
+        QTest::keyClick(&g.surface(), Qt::Key_Plus);
+        flushAnnouncements();
+        QVERIFY(!announcements().empty());
+        QCOMPARE(announcements().back().text,
+                 QStringLiteral("abscisse t (s) de 2,5 à 7,5, ordonnées y (m) et z (m) de 25 à 75"));
+        // A row taken from the table is a key no longer bound.
+        KeyTable::of(g.window.get())->remove(QStringLiteral("Sur le graphique"), 2 /* zoom out */);
+        QTest::keyClick(&g.surface(), Qt::Key_Minus);
+        QCOMPARE(g.window->plot().xAxis().min, 2.5);
+        QTest::keyClick(&g.surface(), Qt::Key_Home); // every point in view, for the fit
+        g.choose("Modele", 3);
+        QVERIFY2(g.window->summary().contains(QStringLiteral("R² = ")), qPrintable(g.window->summary()));
+        QVERIFY(g.window->summary().contains(QStringLiteral("y = ")));
     }
 
     // With a model shown, the fit follows the run every few polls that bring
