@@ -238,8 +238,9 @@ void DecayWindow::step()
         m_record.clear();
     const double expected = s.demivie > 0 ? s.nombreinitial * std::exp2(-s.tempsecoule / s.demivie)
                           : s.tempsecoule > 0 ? 0.0 : s.nombreinitial;
-    m_record.append({s.tempsecoule, s.nombrenoyaux, expected});
+    const double t = s.tempsecoule, before = s.nombrenoyaux;
     const decay::TickResult r = decay::tick(m_state, m_stepTimer->interval(), sharedRandom(), m_decayed);
+    m_record.append({t, before, expected, before - m_state.nombrenoyaux});
     m_curveSurface->pset(r.point.x, r.point.y); // red, 3 px: the count before this step's decays
     m_dots.resize(m_decayed.size());
     for (size_t k = 0; k < m_decayed.size(); ++k)

@@ -75,7 +75,12 @@ private:
     DataSeries m_record{QStringLiteral("Désintégration"),
                         {{QStringLiteral("t"), QStringLiteral("s")},
                          {QStringLiteral("N")},
-                         {QStringLiteral("N0·2^(-t/T)")}}};
+                         {QStringLiteral("N0·2^(-t/T)")},
+                         // The decays between t and the next row: counts
+                         // independent from row to row (unlike N, which
+                         // carries every earlier step's luck), the series
+                         // whose fitted half-life has an honest uncertainty.
+                         {QStringLiteral("ΔN")}}};
 };
 
 } // namespace soravel

@@ -54,7 +54,7 @@ private slots:
         f.find<QPushButton>(QStringLiteral("Command2"))->click();
         // Nothing run yet: the header alone, said.
         const ReadTable before = exportedData(&f.window(), f.script, QStringLiteral("Picture2"), french);
-        QCOMPARE(before.headers, (QStringList{"t (s)", "N", "N0·2^(-t/T)"}));
+        QCOMPARE(before.headers, (QStringList{"t (s)", "N", "N0·2^(-t/T)", "ΔN"}));
         QVERIFY(before.rows.empty());
         QVERIFY(f.script.asked.back().text.startsWith(QStringLiteral("Aucune mesure")));
 
@@ -62,13 +62,14 @@ private slots:
         std::vector<std::vector<double>> rows;
         for (int i = 0; i < 40; ++i) {
             const double t = f->state().tempsecoule;
-            rows.push_back({t, f->state().nombrenoyaux, 1000 * std::pow(0.5, t / 3)});
+            const double n = f->state().nombrenoyaux;
             f.find<Timer>(QStringLiteral("Timer1"))->fire();
+            rows.push_back({t, n, 1000 * std::pow(0.5, t / 3), n - f->state().nombrenoyaux});
         }
         QVERIFY(rows.back()[1] < 1000); // some nuclei decayed
         f.script.asked.clear();
         const ReadTable read = exportedData(&f.window(), f.script, QStringLiteral("Picture2"), french);
-        QCOMPARE(read.headers, (QStringList{"t (s)", "N", "N0·2^(-t/T)"}));
+        QCOMPARE(read.headers, (QStringList{"t (s)", "N", "N0·2^(-t/T)", "ΔN"}));
         const QString diff = differenceFrom(read, rows, french, 1e-12);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QCOMPARE(f.script.asked.size(), size_t(1)); // the save dialog alone: nothing to say

@@ -13,6 +13,7 @@
 #include "app/catalogue.h"
 #include "matter/decay/decay_window.h"
 #include "shell/data/graph_window.h"
+#include "shell/core/shared_random.h"
 #include "shell/forms/timer.h"
 #include "tests/support/lesson.h"
 #include "tests/support/window_fixture.h"
@@ -109,6 +110,50 @@ private slots:
         QVERIFY(g->findChild<QLabel*>(QStringLiteral("Equation"))->text().startsWith(QStringLiteral("Demi-vie ajustée = a·Demi-vie réglée\na = ")));
         // Its table exported as any: the graph's own "Copier les données".
         QCOMPARE(g->shownTable().series()[0].rowCount(), std::size_t(2));
+    }
+
+    // 10 000 nuclei of half-life 5 s over 10 s, run after run: the
+    // exponential fitted to the decays per step (counts independent from row
+    // to row) gives the half-life set within its standard uncertainty as
+    // often as a standard uncertainty should (about 68 % of runs: 66 of 100
+    // measured), and beyond three of them rarely (1 of 100; the model's
+    // first-order chance per step shortens the half-life by about 0.5 %). Fitted to N, whose points share every earlier
+    // step's luck, the half-life is closer still, but its stated uncertainty
+    // is far too small to be one (said in the figures, not tested as one).
+    void halfLifeWithinItsUncertainty()
+    {
+        Window f(QStringLiteral("désintégration"));
+        f.show();
+        f.find<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("10"));
+        GraphWindow* g = openGraph(f);
+        auto* poll = g->findChild<Timer*>(QStringLiteral("Timer1"));
+        constexpr int kRuns = 20;
+        int within = 0, beyondThree = 0;
+        for (int k = 0; k < kRuns; ++k) {
+            sharedRandom().reseed(1000 + k);
+            run(f, QStringLiteral("5"), QStringLiteral("10000"));
+            poll->fire();
+            choose(g->findChild<QComboBox*>(QStringLiteral("Ordonnee1")), 4);
+            QCOMPARE(g->findChild<QComboBox*>(QStringLiteral("Ordonnee1"))->currentText(), QStringLiteral("ΔN"));
+            choose(g->findChild<QComboBox*>(QStringLiteral("Modele")), 3);
+            const fitting::Fit& fit = g->currentFit();
+            QVERIFY(fit.ok);
+            QCOMPARE(fit.model, fitting::Model::Exponential);
+            QCOMPARE(fit.points, std::size_t(101));
+            const fitting::Parameter half = fit.derived.front();
+            const double z = std::fabs(half.value - 5) / half.uncertainty;
+            within += z <= 1;
+            beyondThree += z > 3;
+            if (k == 0)
+                qInfo("run %d, decays per step: t½ = %.4f ± %.4f s (set 5 s), R² = %.4f", k, half.value, half.uncertainty, fit.r2);
+        }
+        qInfo("within 1 σ in %d of %d runs, beyond 3 σ in %d", within, kRuns, beyondThree);
+        QVERIFY2(within >= 9 && within <= 18, qPrintable(QString::number(within)));
+        QVERIFY2(beyondThree <= 1, qPrintable(QString::number(beyondThree)));
+        choose(g->findChild<QComboBox*>(QStringLiteral("Ordonnee1")), 2); // N
+        const fitting::Parameter fromN = g->currentFit().derived.front();
+        qInfo("count N: t½ = %.4f ± %.4f s", fromN.value, fromN.uncertainty);
+        QVERIFY(std::fabs(fromN.value - 5) < 0.1);
     }
 
     // A lesson keeps the graph's settings: columns, model, range, window.
