@@ -13,16 +13,10 @@ namespace {
 
 bool takesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
 
-struct Item {
-    QWidget* widget;
-    QRect rect;  // in the window's pixels
-    bool group;  // a frame: its controls are read together, in their own order
-};
-
 // The controls and frames standing in `container`, through plain containers;
 // a control's own parts (a list's view and box, a surface's letters) are its
 // own business, not the reading order's.
-void gather(QWidget* container, QWidget* window, std::vector<Item>& items)
+void gather(QWidget* container, QWidget* window, std::vector<ReadingItem>& items)
 {
     for (QObject* o : container->children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -38,37 +32,40 @@ void gather(QWidget* container, QWidget* window, std::vector<Item>& items)
     }
 }
 
-// Rows taken by their middles from the top; a row holds every item whose
-// middle lies within the height of the row's first item; each row from the
-// left. A frame is one item, read whole where it stands.
+// A frame is one item, read whole where it stands.
 void readingOrder(QWidget* container, QWidget* window, std::vector<QWidget*>& out)
 {
-    std::vector<Item> items;
+    std::vector<ReadingItem> items;
     gather(container, window, items);
+    sortInReadingOrder(items);
+    for (const ReadingItem& item : items) {
+        QWidget* w = item.widget;
+        if (item.group) {
+            if (takesTab(w)) // a frame with a tick box of its own
+                out.push_back(w);
+            readingOrder(w, window, out);
+        } else if (takesTab(w) && !w->focusProxy()) {
+            out.push_back(w);
+        }
+    }
+}
+
+} // namespace
+
+void sortInReadingOrder(std::vector<ReadingItem>& items)
+{
     std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.rect.center().y() < b.rect.center().y(); });
+                     [](const ReadingItem& a, const ReadingItem& b) { return a.rect.center().y() < b.rect.center().y(); });
     for (size_t i = 0; i < items.size();) {
         const QRect first = items[i].rect;
         size_t end = i + 1;
         while (end < items.size() && items[end].rect.center().y() <= first.bottom())
             ++end;
         std::stable_sort(items.begin() + long(i), items.begin() + long(end),
-                         [](const Item& a, const Item& b) { return a.rect.left() < b.rect.left(); });
-        for (size_t k = i; k < end; ++k) {
-            QWidget* w = items[k].widget;
-            if (items[k].group) {
-                if (takesTab(w)) // a frame with a tick box of its own
-                    out.push_back(w);
-                readingOrder(w, window, out);
-            } else if (takesTab(w) && !w->focusProxy()) {
-                out.push_back(w);
-            }
-        }
+                         [](const ReadingItem& a, const ReadingItem& b) { return a.rect.left() < b.rect.left(); });
         i = end;
     }
 }
-
-} // namespace
 
 void setReadingTabOrder(QWidget* window)
 {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/forms/accessible_controls.h"
+#include "shell/forms/keyboard.h"
 
 namespace soravel {
 
@@ -104,13 +105,7 @@ QStringList joinScales(const QStringList& lines)
     return out;
 }
 
-struct Item {
-    QWidget* widget;
-    QRect rect;
-    bool group; // a frame or a surface: read whole where it stands
-};
-
-void gather(QWidget* container, QWidget* window, std::vector<Item>& items)
+void gather(QWidget* container, QWidget* window, std::vector<ReadingItem>& items)
 {
     for (QObject* o : container->children()) {
         auto* w = qobject_cast<QWidget*>(o);
@@ -135,27 +130,17 @@ void read(QWidget* container, QWidget* window, QStringList& out)
     if (auto* drawn = container->findChild<DrawnFigures*>(QString(), Qt::FindDirectChildrenOnly))
         if (drawn->figures)
             out << drawn->figures();
-    std::vector<Item> items;
+    std::vector<ReadingItem> items;
     gather(container, window, items);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.rect.center().y() < b.rect.center().y(); });
-    for (size_t i = 0; i < items.size();) {
-        const QRect first = items[i].rect;
-        size_t end = i + 1;
-        while (end < items.size() && items[end].rect.center().y() <= first.bottom())
-            ++end;
-        std::stable_sort(items.begin() + long(i), items.begin() + long(end),
-                         [](const Item& a, const Item& b) { return a.rect.left() < b.rect.left(); });
-        for (size_t k = i; k < end; ++k) {
-            if (items[k].group) {
-                read(items[k].widget, window, out);
-                continue;
-            }
-            const QString f = figureOf(items[k].widget).simplified();
-            if (!f.isEmpty() && !out.contains(f))
-                out << f;
+    sortInReadingOrder(items);
+    for (const ReadingItem& item : items) {
+        if (item.group) {
+            read(item.widget, window, out);
+            continue;
         }
-        i = end;
+        const QString f = figureOf(item.widget).simplified();
+        if (!f.isEmpty() && !out.contains(f))
+            out << f;
     }
 }
 
