@@ -42,8 +42,8 @@ public:
     // Poll interval while shown, in milliseconds.
     static constexpr int kPollMs = 100;
     // A model shown is fitted again at most every this many polls that
-    // bring rows (twice a second), and once they stop.
-    static constexpr int kFitEveryPolls = 5;
+    // bring rows (once a second), and once they stop.
+    static constexpr int kFitEveryPolls = 10;
 
     GraphWindow(const QString& objectName, std::function<DataTable()> table, GraphPlan plan, QWidget* parent);
 

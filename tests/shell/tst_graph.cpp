@@ -256,7 +256,7 @@ private slots:
         g.surface().clearOperations();
         auto* poll = g.find<Timer>("Timer1");
         for (int i = 1; i < GraphWindow::kFitEveryPolls; ++i) {
-            g.add(4.5 + 0.1 * i); // within the axes
+            g.add(4.5 + 0.04 * i); // within the axes
             poll->fire();
         }
         QCOMPARE(g.clears(), 0);
