@@ -53,7 +53,7 @@ Activity inertiaActivity()
                                            "lisse ; sans force, elle garde sa vitesse. Le but est de passer sur les cinq "
                                            "repères jaunes le plus vite possible. %1 %2. %3. %4. Sur le carré de la "
                                            "force, les flèches tirent la corde, Maj et une flèche tire plus fort, Espace "
-                                           "ou Échap la lâchent ; Pause arrête ou reprend, R.A.Z. recommence. %5")
+                                           "ou Échap la lâchent ; Pause arrête ou reprend, Remise à zéro recommence. %5")
                          .arg(moves ? QStringLiteral("Le jeu est en cours.") : QStringLiteral("Le jeu est en pause."),
                               spokenFigureOf(w, QStringLiteral("Labelforce2")),
                               spokenFigureOf(w, QStringLiteral("Labelvitesse2")),

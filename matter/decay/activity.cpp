@@ -59,6 +59,9 @@ Activity decayActivity()
                  {{QStringLiteral("Command2"), [](const SuiteWindow*) { return QStringLiteral("Paramètres validés"); }},
                   {QStringLiteral("Command1"),
                    [](const SuiteWindow* w) {
+                       // A press before the parameters were validated starts nothing: say what to do.
+                       if (!static_cast<const DecayWindow*>(w)->state().parametresvalides)
+                           return QStringLiteral("Validez d'abord les paramètres avec VALIDATION");
                        return timerRuns(w, QStringLiteral("Timer1")) ? QStringLiteral("Observation lancée")
                                                                      : QStringLiteral("Observation arrêtée");
                    }}}}};

@@ -29,7 +29,10 @@ namespace soravel {
 
 QString heardName(const QString& what, const QString& shown)
 {
-    const QString name = what.simplified();
+    // A caption's own colon ("restants:") is not said before the one added.
+    QString name = what.simplified();
+    while (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
     if (shown.isEmpty() || name.contains(shown))
         return name.isEmpty() ? shown : name;
     // A caption that already says what it is ("Période du fondamental: To = 2 s").

@@ -70,9 +70,17 @@ QAccessibleInterface* noticeFactory(const QString& className, QObject* object)
 
 struct Held {
     QPointer<QWidget> window;
-    QString text;
-    Spoken kind = Spoken::Caption;
+    QString action;  // the last explicit message of the action
+    QString caption; // the focused button's new caption
     bool any = false;
+    // What the action did, then what the button now says, in one message:
+    // "Satellite lancé. STOP".
+    QString text() const
+    {
+        if (action.isEmpty() || caption.isEmpty())
+            return action.isEmpty() ? caption : action;
+        return action.contains(caption, Qt::CaseInsensitive) ? action : action + QStringLiteral(". ") + caption;
+    }
 };
 
 struct State {
@@ -158,9 +166,11 @@ void announce(QWidget* window, const QString& text, Spoken kind)
     if (!top->isVisible())
         return;
     Held& h = state().held;
-    if (h.any && h.kind == Spoken::Action && kind == Spoken::Caption)
-        return; // what the action did says more than the caption
-    h = {top, text.simplified(), kind, true};
+    if (h.any && h.window != top)
+        h = {};
+    h.window = top;
+    h.any = true;
+    (kind == Spoken::Action ? h.action : h.caption) = text.simplified();
     queueFlush();
 }
 
@@ -179,8 +189,8 @@ void flushAnnouncements()
     Held h = std::exchange(s.held, {});
     if (!h.any || !h.window)
         return;
-    noticeOf(h.window)->say(h.text);
-    s.said.push_back({h.window->objectName(), h.text});
+    noticeOf(h.window)->say(h.text());
+    s.said.push_back({h.window->objectName(), h.text()});
 }
 
 const std::vector<Announcement>& announcements() { return state().said; }

@@ -10,7 +10,8 @@
 //
 // One user action says one message at most: the messages given while an
 // action is handled are held, and the one said at its end is the last
-// explicit one, else the focused button's new caption. Nothing is said from a
+// explicit one followed by the focused button's new caption ("Satellite
+// lancé. STOP"), or that caption alone. Nothing is said from a
 // timer's tick, nor for a window not shown (a lesson applied to a fresh one).
 
 #include <QString>

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -62,7 +63,11 @@ QString figureOf(QWidget* w)
         return what.isEmpty() ? v : what + QStringLiteral(" : ") + v;
     };
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->buddy() || !hasDigit(what))
+        // A number shown, alone or after "=" or ":" ("6400 km", "t = .5 s",
+        // "Distance Terre-satellite : 6400 km"), not digits in a caption
+        // ("Isaac Newton (1642-1727)").
+        static const QRegularExpression shown(QStringLiteral("(^|[=:])\\s*[-−+]?[.,]?\\d"));
+        if (label->buddy() || !what.contains(shown))
             return {};
         // The layer's name of a label holds what it shows, with its unit.
         return what;

@@ -82,12 +82,13 @@ private slots:
         announce(&w, QStringLiteral("Satellite lancé"));
         QVERIFY(announcements().empty()); // held until the action ends
         QCoreApplication::processEvents();
-        QCOMPARE(said(), QStringList{QStringLiteral("Satellite lancé")});
+        // What the press did, then what the button now says.
+        QCOMPARE(said(), QStringList{QStringLiteral("Satellite lancé. STOP")});
         auto* notice = w.findChild<QWidget*>(QStringLiteral("annonce"));
         QVERIFY(notice && notice->isVisible());
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(notice);
         QCOMPARE(heard->role(), QAccessible::Notification);
-        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Satellite lancé"));
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("Satellite lancé. STOP"));
         // The same text again is shown again: hidden, then shown.
         int showings = 0;
         struct Count : QObject {
@@ -152,7 +153,8 @@ private slots:
         action->setFocus();
         press(action, Qt::Key_Space);
         QVERIFY(scene->isRunning());
-        QCOMPARE(said(), QStringList{QStringLiteral("Satellite lancé")});
+        // What the press did, then what the button now says.
+        QCOMPARE(said(), QStringList{QStringLiteral("Satellite lancé. STOP")});
         press(scene, Qt::Key_F1);
         QVERIFY2(said().last().contains(QStringLiteral("en mouvement")), qPrintable(said().last()));
         for (int i = 0; i < 5; ++i)
@@ -168,7 +170,7 @@ private slots:
         // In reading order: the distance above the stopwatch.
         QVERIFY(figures.indexOf(QStringLiteral("Distance Terre-satellite")) < figures.indexOf(QStringLiteral("Chronomètre")));
         press(action, Qt::Key_Space);
-        QCOMPARE(said().last(), QStringLiteral("Satellite arrêté"));
+        QCOMPARE(said().last(), QStringLiteral("Satellite arrêté. ACTION"));
         press(scene, Qt::Key_F1);
         QVERIFY2(said().last().contains(QStringLiteral("arrêté")), qPrintable(said().last()));
     }

@@ -83,7 +83,11 @@ Activity progressiveWaveActivity()
                  .arg(runs ? QStringLiteral("L'onde se propage.") : QStringLiteral("L'animation est arrêtée."),
                       shape.toLower(), spokenFigureOf(w, QStringLiteral("vittext")), commonKeysHint());
          },
-         {{QStringLiteral("Command1"), [](const SuiteWindow*) { return QStringLiteral("Onde lancée"); }},
+         {{QStringLiteral("Command1"),
+           [](const SuiteWindow* w) {
+               // DEMARRER and REDEMARRER set the wave going; PAUSE holds it.
+               return timerRuns(w, QStringLiteral("Timer1")) ? QStringLiteral("Onde lancée") : QStringLiteral("Onde en pause");
+           }},
           {QStringLiteral("Command2"), [](const SuiteWindow*) { return QStringLiteral("Animation arrêtée"); }},
           {QStringLiteral("Command3"), [](const SuiteWindow*) { return QStringLiteral("Enregistrement effacé"); }}}},
         {QStringLiteral("Ondeprogressive2"),
@@ -99,7 +103,7 @@ Activity progressiveWaveActivity()
              const bool runs = timerRuns(w, QStringLiteral("Timer1"));
              return QStringLiteral("La superposition de deux ondes envoyées par un vibreur à chaque bout d'une corde de "
                                    "5 m. %1 %2. %3. Un bouton par vibreur les arrête ou les démarre, « Démarrer en même "
-                                   "temps les deux vibreurs » les lance ensemble, Pause fige la corde, R.A.Z. la remet "
+                                   "temps les deux vibreurs » les lance ensemble, Pause fige la corde, Remise à zéro la remet "
                                    "au repos. %4")
                  .arg(runs ? QStringLiteral("L'animation tourne.") : QStringLiteral("L'animation est arrêtée."),
                       spokenFigureOf(w, QStringLiteral("Textper")), spokenFigureOf(w, QStringLiteral("Textamp")),
