@@ -1,0 +1,89 @@
+"""Every window a pupil reaches from the home window, the keys pressed in it
+and what must be heard. A row is a window; add a step to check more.
+
+Each activity window is opened from its catalogue entry (Tab until the
+entry is heard, Enter), walked with Tab, asked for its figures (F2), its
+summary (F1) and its keyboard help (Maj+F1, closed by Escape), opens its
+help ("?", closed by Escape) and the windows it opens, and is closed from
+its title bar.
+"""
+
+from steps import Figures, Focus, Help, KeyboardHelp, Menu, Press, Summary, Sub, Walk, Window
+
+# A figure as F2 says it: "what : value unit".
+NUMBER = r"-?\d[\d\s]*([.,]\d+)?(E[-+]?\d+)?"
+
+
+def keys_of_every_window(figures=(), summary=()):
+    """What every activity window answers: F2, F1, Maj+F1 and Escape."""
+    return [Figures(list(figures)), Summary(list(summary)), KeyboardHelp()]
+
+
+def caption_change(button, before, after):
+    """A focused button whose caption the user changes is heard with its new
+    caption at once (and with the old one again when pressed back)."""
+    return [Focus(button),
+            Press(["space"], [r"\b%s\b" % after], 'the caption "%s" became "%s"' % (before, after)),
+            Press(["space"], [r"\b%s\b" % before], 'the caption "%s" came back' % before)]
+
+
+HOME = Window("accueil", "", [Walk(), KeyboardHelp()])
+
+ABOUT = Sub("a_propos", [Menu([r"^Info\b"])], [Walk()], closing=["Return"])
+
+ACTIVITIES = [
+    Window("reaction", r"Du microscopique au macroscopique", [
+        Walk(), *keys_of_every_window(),
+        *caption_change(r"\bPAUSE\b", "PAUSE", "REDEMARRER"),
+        Help(),
+    ]),
+    Window("gaz", r"L'agitation moléculaire dans un gaz", [
+        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]), Help(),
+    ]),
+    Window("piston", r"Interprétation microscopique de la pression", [
+        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]), Help(),
+    ]),
+    Window("onde_progressive", r"Les ondes progressives le long d'une corde", [
+        Walk(), *keys_of_every_window(),
+        *caption_change(r"\bDEMARRER\b", "DEMARRER", "PAUSE"),
+        Help(),
+        Sub("superposition", [Menu([r"^Superposition de deux ondes"])], [Walk(), *keys_of_every_window()]),
+        Sub("caracteristiques_corde", [Menu([r"^Options", r"^Caractéristiques de la corde"])], [Walk()],
+            closing=["Escape"]),
+    ]),
+    Window("banc_optique", r"Simulation d'un banc d'optique", [
+        Walk(), *keys_of_every_window(), Help(),
+    ]),
+    Window("inertie", r"Petit jeu sur l'inertie", [
+        Walk(), *keys_of_every_window(), Help(),
+    ]),
+    Window("chute_libre", r"Chute libre ou satellisation", [
+        Walk(), *keys_of_every_window(), Help(),
+    ]),
+    Window("sinusoides", r"Composition de sinusoïdes", [
+        Walk(), *keys_of_every_window(), Help(),
+    ]),
+    Window("satellites", r"Mouvements des satellites", [
+        Walk(), *keys_of_every_window(), Help(),
+        Sub("satellites_pres_de_la_terre", [Focus(r"Au voisinnage de la Terre"), Press(["space"], wait=4)], [
+            Walk(),
+            *keys_of_every_window([r"Distance Terre-satellite\s*:\s*" + NUMBER + r"\s*km"]),
+            *caption_change(r"\bACTION\b", "ACTION", "STOP"),
+            Figures([r"Distance Terre-satellite\s*:\s*" + NUMBER + r"\s*km"]),
+        ]),
+        Sub("satellites_loin_de_la_terre", [Focus(r"Loin de la Terre"), Press(["space"], wait=4)], [
+            Walk(), *keys_of_every_window(),
+            *caption_change(r"\bACTION\b", "ACTION", "STOP"),
+        ]),
+    ]),
+    Window("modes_propres", r"Les modes propres d'une corde de guitare", [
+        Walk(), *keys_of_every_window(),
+        *caption_change(r"\bPAUSE\b", "PAUSE", "REPRENDRE"),
+        Help(),
+    ]),
+    Window("desintegration", r"Désintégration de noyaux", [
+        Walk(), *keys_of_every_window(),
+        *caption_change(r"\bdémarrer\b", "démarrer", "stop"),
+        Help(),
+    ]),
+]
