@@ -60,21 +60,34 @@ def name_of(line):
     return [w for w in words if re.match(r"\w", w)]
 
 
-def focus_faults(line):
-    """Why `line`, the words spoken for a newly focused control, gives a
-    pupil no meaningful French name (empty when it does)."""
+# What Orca adds when a text box with a selection is focused or left: the
+# selected text and its state, not the control's name.
+SELECTION = re.compile(r"^((texte )?(dé)?sélectionnée?|[-+]?[\d.,\s]+( (dé)?sélectionnée?)?)\.?$", re.IGNORECASE)
+
+
+def focus_faults(rest):
+    """Why `rest`, the lines spoken for a newly focused control (Orca cuts
+    them at each sentence: "R.A.Z." "bouton."), gives a pupil no meaningful
+    French name; empty when it does."""
     faults = []
-    bare = _ROLE.sub(" ", line).strip().rstrip(".").strip()
-    words = name_of(line)
+    lines = [l for l in rest if not SELECTION.match(l)]
+    for line in rest:
+        m = ENGLISH.search(line)
+        if m:
+            faults.append('"%s": English word "%s"' % (line, m.group(0)))
+    if not lines:
+        return faults + ["spoken without a name (%s)" % (" | ".join(rest) or "nothing")]
+    first, whole = lines[0], " ".join(lines)
+    bare = _ROLE.sub(" ", whole).strip().rstrip(".").strip()
+    words = name_of(whole)
     if not words and re.search(r"[^\w\s.,]", bare):
-        faults.append("its name is signs alone")
+        faults.append('"%s": its name is signs alone' % whole)
+    elif not name_of(first) and _ROLE.search(first):
+        faults.append('"%s": its role is heard alone, before any name' % first)
     elif not words:
-        faults.append("spoken without a name (a role, a state or a number alone)")
+        faults.append('"%s": spoken without a name (a role, a state or a number alone)' % whole)
     elif all(w.lower() in SIGN_WORDS for w in words):
-        faults.append("its name is signs alone (as Orca reads them)")
-    m = ENGLISH.search(line)
-    if m:
-        faults.append('English word "%s"' % m.group(0))
+        faults.append('"%s": its name is signs alone (as Orca reads them)' % whole)
     return faults
 
 

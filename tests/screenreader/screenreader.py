@@ -101,30 +101,31 @@ class Run:
         if not rest:
             self.fault("name", key, "the focus moved and nothing was said", lines)
             return
-        for line in rest:
-            for why in heard.focus_faults(line):
-                self.fault("name", key, '"%s": %s' % (line, why), lines)
+        for why in heard.focus_faults(rest):
+            self.fault("name", key, why, lines)
 
     # --- the steps ---------------------------------------------------------
 
     def walk(self, step):
         # Figures that change as they are read do not make a control another.
         def mark(rest):
-            return re.sub(r"\d", "", " ".join(rest[-1:] if len(rest) > 2 else rest))
+            return re.sub(r"\d", "", " ".join(rest))
 
-        begun = mark(self.last_focus) if self.last_focus else None
+        # Where the walk began, whatever was said before the control (the
+        # window's title when it opened): each tail of what was heard.
+        begun = {mark(self.last_focus[i:]) for i in range(len(self.last_focus))}
         here = self.title()
         for _ in range(step.most):
             lines, rest = self.key("Tab")
-            if not rest and begun is not None:
+            if not rest and begun:
                 return  # a window of one control: the focus stays where it is
             self.check_focus("Tab", lines, rest)
             if self.title() != here:
                 self.fault("navigation", "Tab", 'Tab left the window for "%s"' % self.title(), lines)
                 return
-            if begun is None:
-                begun = mark(rest)
-            elif mark(rest) == begun:
+            if not begun:
+                begun = {mark(rest)}
+            elif mark(rest) in begun:
                 return
         self.fault("navigation", "Tab", "Tab never came back to the first control in %d presses" % step.most, [])
 
@@ -387,11 +388,15 @@ def main():
     took = time.monotonic() - started
     print("Walked %d windows in %.0f s; transcripts in %s/" % (len(run.order), took, out))
     if run.faults:
+        # A fault met again (the same control on each round of Tab) is listed once.
+        unique = {}
+        for f in run.faults:
+            unique.setdefault((f.kind, f.window, f.message), f)
         kinds = {}
-        for f in run.faults:
-            kinds[f.kind] = kinds.get(f.kind, 0) + 1
-        print("%d faults (%s):" % (len(run.faults), ", ".join("%s %d" % kv for kv in sorted(kinds.items()))))
-        for f in run.faults:
+        for kind, _, _ in unique:
+            kinds[kind] = kinds.get(kind, 0) + 1
+        print("%d faults (%s):" % (len(unique), ", ".join("%s %d" % kv for kv in sorted(kinds.items()))))
+        for f in unique.values():
             print("  " + str(f))
         return 1
     return status

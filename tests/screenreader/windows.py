@@ -19,12 +19,13 @@ def keys_of_every_window(figures=(), summary=()):
     return [Figures(list(figures)), Summary(list(summary)), KeyboardHelp()]
 
 
-def caption_change(button, before, after):
+def caption_change(button, before, after, back=None):
     """A focused button whose caption the user changes is heard with its new
-    caption at once (and with the old one again when pressed back)."""
+    caption at once, and again when pressed back (to `back`, or `before`)."""
+    back = back or before
     return [Focus(button),
             Press(["space"], [r"\b%s\b" % after], 'the caption "%s" became "%s"' % (before, after)),
-            Press(["space"], [r"\b%s\b" % before], 'the caption "%s" came back' % before)]
+            Press(["space"], [r"\b%s\b" % back], 'the caption "%s" became "%s"' % (after, back))]
 
 
 HOME = Window("accueil", "", [Walk(), KeyboardHelp()])
@@ -37,18 +38,21 @@ ACTIVITIES = [
         *caption_change(r"\bPAUSE\b", "PAUSE", "REDEMARRER"),
         Help(),
     ]),
+    # The gas and the piston have no help entry.
     Window("gaz", r"L'agitation moléculaire dans un gaz", [
-        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]), Help(),
+        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]),
     ]),
     Window("piston", r"Interprétation microscopique de la pression", [
-        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]), Help(),
+        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]),
     ]),
     Window("onde_progressive", r"Les ondes progressives le long d'une corde", [
         Walk(), *keys_of_every_window(),
-        *caption_change(r"\bDEMARRER\b", "DEMARRER", "PAUSE"),
+        *caption_change(r"\bDEMARRER\b", "DEMARRER", "PAUSE", "REDEMARRER"),
         Help(),
         Sub("superposition", [Menu([r"^Superposition de deux ondes"])], [Walk(), *keys_of_every_window()]),
-        Sub("caracteristiques_corde", [Menu([r"^Options", r"^Caractéristiques de la corde"])], [Walk()],
+        # Orca names the menu by its first entry as the bar reaches it.
+        Sub("caracteristiques_corde", [Menu([r"^Options\b|^Marque rouge", r"^Caractéristiques de la corde"])],
+            [Walk()],
             closing=["Escape"]),
     ]),
     Window("banc_optique", r"Simulation d'un banc d'optique", [
@@ -58,7 +62,9 @@ ACTIVITIES = [
         Walk(), *keys_of_every_window(), Help(),
     ]),
     Window("chute_libre", r"Chute libre ou satellisation", [
-        Walk(), *keys_of_every_window(), Help(),
+        Walk(), *keys_of_every_window(),
+        *caption_change(r"\bFEU\b", "FEU", "STOP"),
+        Help(),
     ]),
     Window("sinusoides", r"Composition de sinusoïdes", [
         Walk(), *keys_of_every_window(), Help(),
@@ -81,9 +87,9 @@ ACTIVITIES = [
         *caption_change(r"\bPAUSE\b", "PAUSE", "REPRENDRE"),
         Help(),
     ]),
+    # The decay's "?" entry has no help document to open.
     Window("desintegration", r"Désintégration de noyaux", [
         Walk(), *keys_of_every_window(),
         *caption_change(r"\bdémarrer\b", "démarrer", "stop"),
-        Help(),
     ]),
 ]
