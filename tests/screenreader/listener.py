@@ -20,10 +20,12 @@ class Listener:
     def mark(self):
         self.offset = self._size()
 
-    def settle(self, first=1.2, quiet=0.45, longest=8.0):
+    def settle(self, first=1.2, quiet=0.45, longest=8.0, echo=None, after_echo=0.7):
         """The lines said since the last mark. Waits up to `first` seconds
         for the first one, then until none came for `quiet` seconds (at most
-        `longest` in all)."""
+        `longest` in all). While every line so far is a key's echo
+        (`echo(line)`), what the key did is still to come: the wait is then
+        `after_echo`."""
         start = time.monotonic()
         last_size = self._size()
         last_change = None
@@ -38,7 +40,7 @@ class Listener:
                     break
             elif last_change is None:
                 last_change = now
-            elif now - last_change > quiet:
+            elif now - last_change > (after_echo if echo and self._only_echo(echo) else quiet):
                 break
             if now - start > longest:
                 break
@@ -47,6 +49,12 @@ class Listener:
             data = f.read()
         self.offset += len(data)
         return [line.strip() for line in data.decode("utf-8", "replace").splitlines() if line.strip()]
+
+    def _only_echo(self, echo):
+        with open(self.path, "rb") as f:
+            f.seek(self.offset)
+            lines = [l.strip() for l in f.read().decode("utf-8", "replace").splitlines() if l.strip()]
+        return all(echo(l) for l in lines)
 
     def wait_for(self, predicate, longest=30.0):
         """Lines until one satisfies `predicate` (Orca's greeting, a window's first words)."""

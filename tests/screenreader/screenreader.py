@@ -64,13 +64,20 @@ class Run:
     def say(self, text):
         self.transcripts.setdefault(self.window, []).append(text)
 
-    def key(self, *keys, first=2.0, quiet=0.45):
+    def key(self, *keys, first=2.0, quiet=0.3, swaps=False):
+        """Presses `keys`; the lines Orca said for them, and those lines
+        without the key echo. A key that `swaps` the window (opens or closes
+        one) is heard once the active window has changed: a big window
+        takes a while to show, and its first words come after."""
         if not self.s.alive("soravel"):
             raise Aborted("the program stopped (see soravel.log)")
+        before = self.title() if swaps else None
         self.listen.mark()
         for k in keys:
             self.s.xdotool("key", "--clearmodifiers", k)
-        lines = self.listen.settle(first=first, quiet=quiet)
+        if swaps:
+            self.wait_title(lambda t: t != before, longest=6)
+        lines = self.listen.settle(first=first, quiet=quiet, echo=heard.KEY_ECHO.match)
         shown = " ".join(keys)
         self.say("%-14s → %s" % (shown, " | ".join(lines) if lines else "(rien)"))
         _, rest = heard.split_echo(lines)
@@ -107,9 +114,10 @@ class Run:
     # --- the steps ---------------------------------------------------------
 
     def walk(self, step):
-        # Figures that change as they are read do not make a control another.
+        # A control is known by its words: not by its figures (they change as
+        # they are read), nor by the selection Orca reads in a text box.
         def mark(rest):
-            return re.sub(r"\d", "", " ".join(rest))
+            return re.sub(r"\d", "", " ".join(l for l in rest if not heard.SELECTION.match(l)))
 
         # Where the walk began, whatever was said before the control (the
         # window's title when it opened): each tail of what was heard.
@@ -142,7 +150,7 @@ class Run:
         return False
 
     def press(self, step):
-        lines, rest = self.key(*step.keys, first=step.wait)
+        lines, rest = self.key(*step.keys, first=step.wait, swaps=step.swaps)
         said = " ".join(rest)
         for p in step.expect:
             if not st.pattern(p).search(said):
@@ -176,7 +184,7 @@ class Run:
 
     def keyboard_help(self, _step):
         here = self.title()
-        lines, rest = self.key("shift+F1", first=3)
+        lines, rest = self.key("shift+F1", swaps=True)
         now = self.wait_title(lambda t: t != here)
         if now != KEYBOARD_HELP_TITLE:
             self.fault("keyboard help", "Maj+F1", 'Maj+F1 did not open "%s" (the active window is "%s")'
@@ -186,7 +194,7 @@ class Run:
             return True
         if KEYBOARD_HELP_TITLE.lower() not in " ".join(rest).lower():
             self.fault("keyboard help", "Maj+F1", '"%s" was not spoken as it opened' % KEYBOARD_HELP_TITLE, lines)
-        lines, _ = self.key("Escape")
+        lines, _ = self.key("Escape", swaps=True)
         if self.wait_title(lambda t: t == here) != here:
             self.fault("keyboard help", "Escape", 'Escape did not close "%s"' % KEYBOARD_HELP_TITLE, lines)
             self.leave(here)
@@ -220,7 +228,7 @@ class Run:
                 self.key("Escape")
                 self.key("Escape")
                 return False
-        self.key("Return", first=3)
+        self.key("Return", swaps=True)
         return True
 
     def help(self, step):
@@ -235,7 +243,7 @@ class Run:
         self.order.append(self.window)
         self.say("(fenêtre « %s »)" % now)
         self.walk(st.Walk(most=10))
-        lines, _ = self.key("Escape")
+        lines, _ = self.key("Escape", swaps=True)
         if self.wait_title(lambda t: t == here) != here:
             self.fault("help", "Escape", 'Escape did not close the help window "%s"' % now, lines)
             self.leave(here)
@@ -256,7 +264,7 @@ class Run:
         try:
             self.run_steps(step.steps)
             if step.closing:
-                lines, _ = self.key(*step.closing)
+                lines, _ = self.key(*step.closing, swaps=True)
                 if self.wait_title(lambda t: t == here) != here:
                     self.fault("navigation", " ".join(step.closing), "did not close the window", lines)
             self.leave(here)
@@ -286,7 +294,7 @@ class Run:
         for _ in range(3):
             if self.title() == back_to:
                 return
-            self.key("alt+F4", first=2)
+            self.key("alt+F4", swaps=True)
             self.wait_title(lambda t: t == back_to)
         if self.title() != back_to:
             raise Aborted('cannot come back to "%s" (the active window is "%s")' % (back_to, self.title()))
@@ -310,7 +318,7 @@ class Run:
         self.order.append(row.name)
         if not self.focus(st.Focus(row.entry, most=14)):
             return
-        lines, _ = self.key("Return", first=4, quiet=0.8)
+        lines, _ = self.key("Return", swaps=True)
         now = self.wait_title(lambda t: t != HOME_TITLE, longest=6)
         if now == HOME_TITLE:
             self.fault("navigation", "Entrée", "the entry opened no window", lines)
@@ -359,7 +367,10 @@ def main():
         raise TimeoutError("the walk took more than %d s" % args.budget)
 
     signal.signal(signal.SIGALRM, out_of_time)
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
+    def stopped(*_):
+        raise Aborted("stopped by SIGTERM")
+
+    signal.signal(signal.SIGTERM, stopped)
     signal.alarm(args.budget)
     started = time.monotonic()
     run = None

@@ -32,7 +32,8 @@ class Press:
     keys: List[str]
     expect: List[str] = field(default_factory=list)
     why: str = ""
-    wait: float = 1.2  # seconds for the first word (a window opening takes longer)
+    wait: float = 2.0   # seconds for the first word
+    swaps: bool = False  # they open or close a window: heard once it is active
 
 
 @dataclass

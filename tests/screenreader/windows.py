@@ -28,6 +28,11 @@ def caption_change(button, before, after, back=None):
             Press(["space"], [r"\b%s\b" % back], 'the caption "%s" became "%s"' % (after, back))]
 
 
+def bar_moves(bar, key="Right"):
+    """A scroll bar moved from the keys is heard with its new value."""
+    return [Focus(bar), Press([key], [NUMBER], "the bar %s moved" % bar)]
+
+
 HOME = Window("accueil", "", [Walk(), KeyboardHelp()])
 
 ABOUT = Sub("a_propos", [Menu([r"^Info\b"])], [Walk()], closing=["Return"])
@@ -35,12 +40,14 @@ ABOUT = Sub("a_propos", [Menu([r"^Info\b"])], [Walk()], closing=["Return"])
 ACTIVITIES = [
     Window("reaction", r"Du microscopique au macroscopique", [
         Walk(), *keys_of_every_window(),
+        # PAUSE is enabled (and reached) once a simulation runs.
+        Focus(r"^SIMULATION\b"), Press(["space"]),
         *caption_change(r"\bPAUSE\b", "PAUSE", "REDEMARRER"),
         Help(),
     ]),
     # The gas and the piston have no help entry.
     Window("gaz", r"L'agitation moléculaire dans un gaz", [
-        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]),
+        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]), *bar_moves(r"^Plus chaud"),
     ]),
     Window("piston", r"Interprétation microscopique de la pression", [
         Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]),
@@ -52,8 +59,7 @@ ACTIVITIES = [
         Sub("superposition", [Menu([r"^Superposition de deux ondes"])], [Walk(), *keys_of_every_window()]),
         # Orca names the menu by its first entry as the bar reaches it.
         Sub("caracteristiques_corde", [Menu([r"^Options\b|^Marque rouge", r"^Caractéristiques de la corde"])],
-            [Walk()],
-            closing=["Escape"]),
+            [Walk()]),
     ]),
     Window("banc_optique", r"Simulation d'un banc d'optique", [
         Walk(), *keys_of_every_window(), Help(),
@@ -67,17 +73,17 @@ ACTIVITIES = [
         Help(),
     ]),
     Window("sinusoides", r"Composition de sinusoïdes", [
-        Walk(), *keys_of_every_window(), Help(),
+        Walk(), *keys_of_every_window(), *bar_moves(r"^Harmonique 1\b"), Help(),
     ]),
     Window("satellites", r"Mouvements des satellites", [
         Walk(), *keys_of_every_window(), Help(),
-        Sub("satellites_pres_de_la_terre", [Focus(r"Au voisinnage de la Terre"), Press(["space"], wait=4)], [
+        Sub("satellites_pres_de_la_terre", [Focus(r"Au voisinnage de la Terre"), Press(["space"], swaps=True)], [
             Walk(),
             *keys_of_every_window([r"Distance Terre-satellite\s*:\s*" + NUMBER + r"\s*km"]),
             *caption_change(r"\bACTION\b", "ACTION", "STOP"),
             Figures([r"Distance Terre-satellite\s*:\s*" + NUMBER + r"\s*km"]),
         ]),
-        Sub("satellites_loin_de_la_terre", [Focus(r"Loin de la Terre"), Press(["space"], wait=4)], [
+        Sub("satellites_loin_de_la_terre", [Focus(r"Loin de la Terre"), Press(["space"], swaps=True)], [
             Walk(), *keys_of_every_window(),
             *caption_change(r"\bACTION\b", "ACTION", "STOP"),
         ]),
