@@ -9,6 +9,9 @@ caused is not spoken, or a text is spoken as symbols. Writes what was said
 after each key to OUT/<window>.txt.
 
 Exit status: 0 all heard, 1 faults (listed), 77 no screen reader here.
+The kinds of fault named in SORAVEL_SCREENREADER_AWAITED (comma-separated:
+name, symbols, figures, summary, keyboard help, change, help, navigation)
+are listed without failing the run.
 """
 
 import argparse
@@ -239,9 +242,11 @@ class Run:
         if now == here:
             self.fault("navigation", "Entrée", 'the "?" entry opened no help window', [])
             return True
+        opening = self.transcripts[window][-1]
         self.window = window + "_aide"
         self.order.append(self.window)
         self.say("(fenêtre « %s »)" % now)
+        self.say(opening)
         self.walk(st.Walk(most=10))
         lines, _ = self.key("Escape", swaps=True)
         if self.wait_title(lambda t: t == here) != here:
@@ -258,9 +263,11 @@ class Run:
         if now == here:
             self.fault("navigation", "ouverture", 'the window "%s" did not open' % step.name, [])
             return True
+        opening = self.transcripts[window][-1]
         self.window = step.name
         self.order.append(step.name)
         self.say("(fenêtre « %s »)" % now)
+        self.say(opening)
         try:
             self.run_steps(step.steps)
             if step.closing:
@@ -398,6 +405,13 @@ def main():
         return status
     took = time.monotonic() - started
     print("Walked %d windows in %.0f s; transcripts in %s/" % (len(run.order), took, out))
+    # Kinds of fault a person chose to see without failing the run (a
+    # feature not there yet): SORAVEL_SCREENREADER_AWAITED="figures,summary".
+    awaited = {k.strip() for k in os.environ.get("SORAVEL_SCREENREADER_AWAITED", "").split(",") if k.strip()}
+    for f in run.faults:
+        if f.kind in awaited:
+            print("  awaited: " + str(f))
+    run.faults = [f for f in run.faults if f.kind not in awaited]
     if run.faults:
         # A fault met again (the same control on each round of Tab) is listed once.
         unique = {}

@@ -11,7 +11,8 @@ its title bar.
 from steps import Figures, Focus, Help, KeyboardHelp, Menu, Press, Summary, Sub, Walk, Window
 
 # A figure as F2 says it: "what : value unit".
-NUMBER = r"-?\d[\d\s]*([.,]\d+)?(E[-+]?\d+)?"
+# The suite writes ".5" for 0.5 and "1.5E+20" past 1e15.
+NUMBER = r"[-−]?(\d[\d\s]*([.,]\d+)?|[.,]\d+)(E[-+]?\d+)?"
 
 
 def keys_of_every_window(figures=(), summary=()):
