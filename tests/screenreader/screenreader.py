@@ -31,6 +31,7 @@ from session import Session, Unavailable, missing_tools  # noqa: E402
 
 SKIP = 77
 HOME_TITLE = "Soravel."
+QUIT_BOX_TITLE = "Quitter"
 KEYBOARD_HELP_TITLE = "Aide du clavier"
 # Keys after which what is said is the newly focused control.
 MOVES_FOCUS = {"Tab", "shift+Tab", "Return", "space", "Escape", "alt+F4"}
@@ -87,7 +88,13 @@ class Run:
         for line in rest:
             for why in heard.symbol_faults(line):
                 self.fault("symbols", shown, "a text spoken as symbols: " + why, lines)
-        if rest and keys[-1] in MOVES_FOCUS:
+        if swaps and self.title() != before:
+            # Another window: what was focused before says nothing of it.
+            self.last_focus = rest
+            if not rest:
+                self.fault("name", shown, 'the window "%s" opened in silence (neither it nor its focus was '
+                           "spoken)" % self.title(), lines)
+        elif rest and keys[-1] in MOVES_FOCUS:
             self.last_focus = rest
         return lines, rest
 
@@ -135,7 +142,7 @@ class Run:
                 self.fault("navigation", "Tab", 'Tab left the window for "%s"' % self.title(), lines)
                 return
             if not begun:
-                begun = {mark(rest)}
+                begun = {mark(rest[i:]) for i in range(len(rest))}
             elif mark(rest) in begun:
                 return
         self.fault("navigation", "Tab", "Tab never came back to the first control in %d presses" % step.most, [])
@@ -296,6 +303,19 @@ class Run:
                 skipping = isinstance(step, st.Focus)
         return ok
 
+    def quit(self, row):
+        """Leaves the window as a pupil does: its quit entry, then Enter in
+        the box asking to confirm (its accepting button is the default)."""
+        if not self.menu(st.Menu(row.quit)):
+            return
+        if self.title() != QUIT_BOX_TITLE:
+            self.fault("navigation", "Entrée", 'the quit entry opened no "%s" box (the active window is "%s")'
+                       % (QUIT_BOX_TITLE, self.title()), [])
+            return
+        lines, _ = self.key("Return", swaps=True)
+        if self.wait_title(lambda t: t == HOME_TITLE) != HOME_TITLE:
+            self.fault("navigation", "Entrée", "Enter in the quit box did not close the window", lines)
+
     def leave(self, back_to):
         """Closes the active window from its title bar until `back_to` is active."""
         for _ in range(3):
@@ -333,6 +353,7 @@ class Run:
         self.say("(fenêtre « %s »)" % now)
         try:
             self.run_steps(row.steps)
+            self.quit(row)
         finally:
             self.leave(HOME_TITLE)
             self.write_transcripts()

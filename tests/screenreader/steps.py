@@ -83,6 +83,9 @@ class Window:
     name: str        # the transcript's file name
     entry: str       # how it is found from the home window (its catalogue entry, heard)
     steps: list
+    # Its quit entry from F10 (a menu, then the entry, when it is inside
+    # one); the confirmation box that follows is answered with Enter.
+    quit: List[str] = field(default_factory=lambda: [r"^Quitter\b"])
 
 
 def pattern(p):

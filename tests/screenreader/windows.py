@@ -4,8 +4,8 @@ and what must be heard. A row is a window; add a step to check more.
 Each activity window is opened from its catalogue entry (Tab until the
 entry is heard, Enter), walked with Tab, asked for its figures (F2), its
 summary (F1) and its keyboard help (Maj+F1, closed by Escape), opens its
-help ("?", closed by Escape) and the windows it opens, and is closed from
-its title bar.
+help ("?", closed by Escape) and the windows it opens, and is left by its
+quit entry and the box that confirms it.
 """
 
 from steps import Figures, Focus, Help, KeyboardHelp, Menu, Press, Summary, Sub, Walk, Window
@@ -64,7 +64,7 @@ ACTIVITIES = [
     ]),
     Window("banc_optique", r"Simulation d'un banc d'optique", [
         Walk(), *keys_of_every_window(), Help(),
-    ]),
+    ], quit=[r"^Fichier\b", r"^Quitter\b"]),
     Window("inertie", r"Petit jeu sur l'inertie", [
         Walk(), *keys_of_every_window(), Help(),
     ]),
