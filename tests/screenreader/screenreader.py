@@ -69,6 +69,7 @@ class Run:
         self.transcripts.setdefault(self.window, []).append(text)
 
     def key(self, *keys, first=2.0, quiet=0.3, swaps=False):
+        # swaps: True, or how many seconds the window may take to change.
         """Presses `keys`; the lines Orca said for them, and those lines
         without the key echo. A key that `swaps` the window (opens or closes
         one) is heard once the active window has changed: a big window
@@ -80,7 +81,7 @@ class Run:
         for k in keys:
             self.s.xdotool("key", "--clearmodifiers", k)
         if swaps:
-            self.wait_title(lambda t: t != before, longest=6)
+            self.wait_title(lambda t: t != before, longest=6 if swaps is True else swaps)
         lines = self.listen.settle(first=first, quiet=quiet, echo=heard.KEY_ECHO.match)
         shown = " ".join(keys)
         self.say("%-14s → %s" % (shown, " | ".join(lines) if lines else "(rien)"))
@@ -194,8 +195,8 @@ class Run:
 
     def keyboard_help(self, _step):
         here = self.title()
-        lines, rest = self.key("shift+F1", swaps=True)
-        now = self.wait_title(lambda t: t != here)
+        lines, rest = self.key("shift+F1", swaps=3)
+        now = self.wait_title(lambda t: t != here, longest=0.5)
         if now != KEYBOARD_HELP_TITLE:
             self.fault("keyboard help", "Maj+F1", 'Maj+F1 did not open "%s" (the active window is "%s")'
                        % (KEYBOARD_HELP_TITLE, now), lines)
@@ -204,8 +205,8 @@ class Run:
             return True
         if KEYBOARD_HELP_TITLE.lower() not in " ".join(rest).lower():
             self.fault("keyboard help", "Maj+F1", '"%s" was not spoken as it opened' % KEYBOARD_HELP_TITLE, lines)
-        lines, _ = self.key("Escape", swaps=True)
-        if self.wait_title(lambda t: t == here) != here:
+        lines, _ = self.key("Escape", swaps=3)
+        if self.wait_title(lambda t: t == here, longest=1) != here:
             self.fault("keyboard help", "Escape", 'Escape did not close "%s"' % KEYBOARD_HELP_TITLE, lines)
             self.leave(here)
         return True
@@ -245,7 +246,7 @@ class Run:
         here, window = self.title(), self.window
         if not self.menu(st.Menu([step.entry])):
             return True
-        now = self.wait_title(lambda t: t != here)
+        now = self.wait_title(lambda t: t != here, longest=1)
         if now == here:
             self.fault("navigation", "Entrée", 'the "?" entry opened no help window', [])
             return True
@@ -255,8 +256,8 @@ class Run:
         self.say("(fenêtre « %s »)" % now)
         self.say(opening)
         self.walk(st.Walk(most=10))
-        lines, _ = self.key("Escape", swaps=True)
-        if self.wait_title(lambda t: t == here) != here:
+        lines, _ = self.key("Escape", swaps=3)
+        if self.wait_title(lambda t: t == here, longest=1) != here:
             self.fault("help", "Escape", 'Escape did not close the help window "%s"' % now, lines)
             self.leave(here)
         self.window = window
@@ -266,7 +267,7 @@ class Run:
         here, window = self.title(), self.window
         if not self.run_steps(step.opening):
             return True
-        now = self.wait_title(lambda t: t != here, longest=6)
+        now = self.wait_title(lambda t: t != here, longest=1)
         if now == here:
             self.fault("navigation", "ouverture", 'the window "%s" did not open' % step.name, [])
             return True
@@ -278,8 +279,8 @@ class Run:
         try:
             self.run_steps(step.steps)
             if step.closing:
-                lines, _ = self.key(*step.closing, swaps=True)
-                if self.wait_title(lambda t: t == here) != here:
+                lines, _ = self.key(*step.closing, swaps=3)
+                if self.wait_title(lambda t: t == here, longest=1) != here:
                     self.fault("navigation", " ".join(step.closing), "did not close the window", lines)
             self.leave(here)
         finally:
@@ -312,8 +313,8 @@ class Run:
             self.fault("navigation", "Entrée", 'the quit entry opened no "%s" box (the active window is "%s")'
                        % (QUIT_BOX_TITLE, self.title()), [])
             return
-        lines, _ = self.key("Return", swaps=True)
-        if self.wait_title(lambda t: t == HOME_TITLE) != HOME_TITLE:
+        lines, _ = self.key("Return", swaps=4)
+        if self.wait_title(lambda t: t == HOME_TITLE, longest=1) != HOME_TITLE:
             self.fault("navigation", "Entrée", "Enter in the quit box did not close the window", lines)
 
     def leave(self, back_to):
@@ -321,8 +322,8 @@ class Run:
         for _ in range(3):
             if self.title() == back_to:
                 return
-            self.key("alt+F4", swaps=True)
-            self.wait_title(lambda t: t == back_to)
+            self.key("alt+F4", swaps=3)
+            self.wait_title(lambda t: t == back_to, longest=1)
         if self.title() != back_to:
             raise Aborted('cannot come back to "%s" (the active window is "%s")' % (back_to, self.title()))
 
@@ -346,7 +347,7 @@ class Run:
         if not self.focus(st.Focus(row.entry, most=14)):
             return
         lines, _ = self.key("Return", swaps=True)
-        now = self.wait_title(lambda t: t != HOME_TITLE, longest=6)
+        now = self.wait_title(lambda t: t != HOME_TITLE, longest=1)
         if now == HOME_TITLE:
             self.fault("navigation", "Entrée", "the entry opened no window", lines)
             return

@@ -36,7 +36,8 @@ def bar_moves(bar, key="Right"):
 
 HOME = Window("accueil", "", [Walk(), KeyboardHelp()])
 
-ABOUT = Sub("a_propos", [Menu([r"^Info\b"])], [Walk()], closing=["Return"])
+# Orca reads only About's focused button: its text must come with F1.
+ABOUT = Sub("a_propos", [Menu([r"^Info\b"])], [Walk(), Summary()], closing=["Return"])
 
 ACTIVITIES = [
     Window("reaction", r"Du microscopique au macroscopique", [
