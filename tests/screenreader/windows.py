@@ -49,7 +49,7 @@ ACTIVITIES = [
     ]),
     # The gas and the piston have no help entry.
     Window("gaz", r"L'agitation moléculaire dans un gaz", [
-        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]), *bar_moves(r"^Plus chaud"),
+        Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]), *bar_moves(r"^Température"),
     ]),
     Window("piston", r"Interprétation microscopique de la pression", [
         Walk(), *keys_of_every_window([r"Température\s*:\s*" + NUMBER]),
@@ -75,14 +75,18 @@ ACTIVITIES = [
         Help(),
     ]),
     Window("sinusoides", r"Composition de sinusoïdes", [
-        Walk(), *keys_of_every_window(), *bar_moves(r"^Harmonique 1\b"), Help(),
+        Walk(), *keys_of_every_window(), *bar_moves(r"\(Harmonique 1\b"), Help(),
     ]),
+    # The introduction shows no figure: F2 says so.
     Window("satellites", r"Mouvements des satellites", [
-        Walk(), *keys_of_every_window(), Help(),
+        Walk(), *keys_of_every_window([r"Aucune valeur affichée"]), Help(),
         Sub("satellites_pres_de_la_terre", [Focus(r"Au voisinnage de la Terre"), Press(["space"], swaps=True)], [
             Walk(),
             *keys_of_every_window([r"Distance Terre-satellite\s*:\s*" + NUMBER + r"\s*km"]),
-            *caption_change(r"\bACTION\b", "ACTION", "STOP"),
+            # Launched at the scene's first speed, the satellite falls back to
+            # the Earth within a second or so: the second press launches it
+            # again (STOP) or, sooner, stops it (ACTION).
+            *caption_change(r"\bACTION\b", "ACTION", "STOP", "(STOP|ACTION)"),
             Figures([r"Distance Terre-satellite\s*:\s*" + NUMBER + r"\s*km"]),
         ]),
         Sub("satellites_loin_de_la_terre", [Focus(r"Loin de la Terre"), Press(["space"], swaps=True)], [
@@ -96,8 +100,10 @@ ACTIVITIES = [
         Help(),
     ]),
     # The decay's "?" entry has no help document to open.
+    # démarrer starts nothing before VALIDATION: pressed first.
     Window("desintegration", r"Désintégration de noyaux", [
         Walk(), *keys_of_every_window(),
+        Focus(r"^VALIDATION\b"), Press(["space"], [r"Paramètres validés"], "VALIDATION pressed"),
         *caption_change(r"\bdémarrer\b", "démarrer", "stop"),
     ]),
 ]
