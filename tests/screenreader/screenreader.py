@@ -82,7 +82,11 @@ class Run:
             self.s.xdotool("key", "--clearmodifiers", k)
         if swaps:
             self.wait_title(lambda t: t != before, longest=6 if swaps is True else swaps)
-        lines = self.listen.settle(first=first, quiet=quiet, echo=heard.KEY_ECHO.match)
+        # A window that opens with many controls keeps the reader busy with
+        # their events for a second or more before it speaks the window:
+        # after the key's echo, its words are awaited longer.
+        lines = self.listen.settle(first=first, quiet=quiet, echo=heard.KEY_ECHO.match,
+                                   after_echo=2.5 if swaps else 0.7)
         shown = " ".join(keys)
         self.say("%-14s → %s" % (shown, " | ".join(lines) if lines else "(rien)"))
         _, rest = heard.split_echo(lines)
