@@ -66,8 +66,9 @@ Activity satellitesActivity()
         return [where](const SuiteWindow* w) {
             const bool runs = timerRuns(w, QStringLiteral("Timer1"));
             return QStringLiteral("Un satellite lancé %1, perpendiculairement au rayon de la Terre ; son orbite est "
-                                  "tracée. %2 %3. %4. %5 ACTION lance ou arrête le satellite, les boutons + et - "
-                                  "changent la vitesse de lancement, RAZ le ramène au départ. %6")
+                                  "tracée. %2 %3. %4. %5. ACTION lance ou arrête le satellite, Changer change une valeur de "
+                                  "lancement, Remise à zéro remet le chronomètre à zéro, plus et moins changent la "
+                                  "vitesse de l'animation. %6")
                 .arg(where,
                      runs ? QStringLiteral("Le satellite est en mouvement.") : QStringLiteral("Le satellite est arrêté."),
                      spokenFigureOf(w, QStringLiteral("vitesse")), spokenFigureOf(w, QStringLiteral("rayon")),

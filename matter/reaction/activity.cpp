@@ -71,7 +71,7 @@ Activity reactionActivity()
                          counts << spokenFigureOf(w, QStringLiteral("NiveauLabel(%1)").arg(i));
                      return QStringLiteral("Modèle de la transformation chimique A + B = C + D, à partir des rencontres "
                                            "entre entités. %1 %2. Les barres choisissent les nombres initiaux, les "
-                                           "boutons + et - les probabilités, SIMULATION lance le calcul, PAUSE "
+                                           "boutons plus et moins les probabilités, SIMULATION lance le calcul, PAUSE "
                                            "l'interrompt, ARRETER l'arrête, EFFACER efface les courbes. %3")
                          .arg(runs ? QStringLiteral("La simulation est en cours.")
                                    : QStringLiteral("La simulation est arrêtée."),

@@ -29,7 +29,7 @@ Activity benchActivity()
                  [](const SuiteWindow* w) {
                      return QStringLiteral("Un banc d'optique : un objet, deux lentilles minces, un oeil et un écran sur "
                                            "un axe, avec la construction des rayons et des images. %1. Le panneau règle "
-                                           "chaque élément avec ses boutons + et - ; sur le tracé, Tab va d'une lettre à "
+                                           "chaque élément avec ses boutons plus et moins ; sur le tracé, Tab va d'une lettre à "
                                            "l'autre et les flèches déplacent la lettre, qui dit sa nouvelle position. %2")
                          .arg(spokenFigureOf(w, QStringLiteral("Comboxpas")), commonKeysHint());
                  },
