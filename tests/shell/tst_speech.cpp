@@ -138,6 +138,29 @@ private slots:
         QCOMPARE(said().size(), 2);
     }
 
+    // What a press says is what it did: the wave's second press pauses it;
+    // the satellites' introduction shows no figure (the dates under
+    // Newton's portrait are a caption, not a value).
+    void pressesSaidAsTheyAre()
+    {
+        ScriptedDialogs script;
+        HomeWindow home(catalogueEntries());
+        home.show();
+        SuiteWindow* wave = open(home, QStringLiteral("Ondeprogressive1"));
+        QVERIFY(wave);
+        QApplication::setActiveWindow(wave);
+        auto* start = wave->findChild<QPushButton*>(QStringLiteral("Command1"));
+        start->setFocus();
+        press(start, Qt::Key_Space);
+        QCOMPARE(said().last(), QStringLiteral("Onde lancée. PAUSE"));
+        press(start, Qt::Key_Space);
+        QCOMPARE(said().last(), QStringLiteral("Onde en pause. REDEMARRER"));
+        wave->hide();
+        SuiteWindow* intro = open(home, QStringLiteral("Gravintro"));
+        QVERIFY(intro);
+        QCOMPARE(intro->figures(), QStringList());
+    }
+
     // A satellite scene: its start and stop said, F1 with the running state,
     // F2 with each figure "what : value unit".
     void satelliteSceneRun()
