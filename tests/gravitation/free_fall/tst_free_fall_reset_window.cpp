@@ -3,6 +3,7 @@
 // help window however it closes, the closing of the window), and the
 // twinkling star.
 #include "shell/windows/help_window.h"
+#include "shell/forms/timer.h"
 #include "tests/gravitation/free_fall/free_fall_fixture.h"
 
 using namespace soravel;
@@ -11,7 +12,13 @@ using namespace soravel::free_fall_test;
 class TestFreeFallReset : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase()
+    {
+        prepareApplication();
+        // Only fired ticks: a real 50 ms tick landing in the events a resize
+        // lets through (a slow machine, a sanitizer) would add its drawing.
+        Timer::holdAll(true);
+    }
 
     void gravitySwitch()
     {
