@@ -29,7 +29,6 @@ DataActions::DataActions(FigureActions* figure, std::function<DataTable()> table
     : QObject(figure), m_figure(figure), m_table(std::move(table))
 {
     Surface* surface = figure->surface();
-    m_window = surface ? surface->window() : nullptr;
     const QString name = surface ? surface->objectName() : QString();
     m_copyData = new QAction(kCopyDataCaption, this);
     m_copyData->setObjectName(QStringLiteral("copierdonnees_") + name);
@@ -58,7 +57,7 @@ DataActions* DataActions::add(FigureActions* figure, std::function<DataTable()> 
     connect(a->m_plot, &QAction::triggered, a, &DataActions::openGraph);
     if (QMenu* host = figure->host())
         host->insertAction(figure->before(), a->m_plot);
-    if (QWidget* w = a->m_window) {
+    if (QWidget* w = a->window()) {
         QPointer<DataActions> self(a);
         attachLessonWindow(w, a->graphName(), [self]() -> QWidget* { return self ? self->existingGraph() : nullptr; },
                            [self]() -> QWidget* { return self ? self->graph() : nullptr; });
@@ -71,19 +70,23 @@ GraphWindow* DataActions::existingGraph() const { return m_graph; }
 QString DataActions::graphName() const
 {
     const Surface* s = m_figure->surface();
-    return QStringLiteral("Graphique_") + (m_window ? m_window->objectName() : QString()) + QLatin1Char('_') +
+    return QStringLiteral("Graphique_") + (window() ? window()->objectName() : QString()) + QLatin1Char('_') +
            (s ? s->objectName() : QString());
 }
 
-QWidget* DataActions::window() const { return m_window; }
+QWidget* DataActions::window() const
+{
+    const Surface* s = m_figure->surface();
+    return s ? s->window() : nullptr;
+}
 
 GraphWindow* DataActions::graph()
 {
-    if (!m_window)
+    if (!window())
         return nullptr;
     if (m_graph)
         return m_graph;
-    m_graph = new GraphWindow(graphName(), m_table, m_plan, m_window);
+    m_graph = new GraphWindow(graphName(), m_table, m_plan, window());
     m_graph->load();
     return m_graph;
 }
@@ -106,7 +109,7 @@ void DataActions::copyData()
     QGuiApplication::clipboard()->setText(table.text(DataFormat::Clipboard));
     const QString note = table.note();
     if (!note.isEmpty())
-        report(note, kCopyDataCaption);
+        m_figure->report(note, kCopyDataCaption);
 }
 
 void DataActions::exportData()
@@ -122,19 +125,12 @@ void DataActions::exportData()
     const DataFormat format = chosen == kInternationalCsv ? DataFormat::InternationalCsv : DataFormat::FrenchCsv;
     const DataTable table = m_table();
     if (!FigureActions::save(path, table.fileBytes(format))) {
-        report(kDataNotSaved, kExportDataTitle);
+        m_figure->report(kDataNotSaved, kExportDataTitle);
         return;
     }
     const QString note = table.note();
     if (!note.isEmpty())
-        report(note, kExportDataTitle);
-}
-
-// A box, without the repaint a window's own boxes fire when they close: the
-// figure stays as it was (a repaint resets some activities' drawings).
-void DataActions::report(const QString& text, const QString& title)
-{
-    dialogs().message(window(), text, Buttons::Ok, title);
+        m_figure->report(note, kExportDataTitle);
 }
 
 } // namespace soravel

@@ -48,13 +48,12 @@ private:
     DataActions(FigureActions* figure, std::function<DataTable()> table);
     void copyData();
     void exportData();
-    void report(const QString& text, const QString& title);
+    // The window the figure stands in.
     QWidget* window() const;
 
     FigureActions* m_figure;
     std::function<DataTable()> m_table;
     GraphPlan m_plan;
-    QPointer<QWidget> m_window; // the window the figure stands in
     QAction* m_copyData = nullptr;
     QAction* m_exportData = nullptr;
     QAction* m_plot = nullptr;

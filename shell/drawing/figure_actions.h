@@ -59,10 +59,12 @@ public:
     // Written whole or not at all: a failed export never leaves half a file,
     // nor spoils a file it was to replace.
     static bool save(const QString& path, const QByteArray& bytes);
+    // A box over the figure's window, without the repaint a window's own
+    // boxes fire when they close (the data entries say theirs through it too).
+    void report(const QString& text, const QString& title);
 
 private:
     FigureActions(Surface* surface, QObject* parent);
-    void report(const QString& text, const QString& title);
 
     QPointer<Surface> m_surface;
     QAction* m_copy = nullptr;
