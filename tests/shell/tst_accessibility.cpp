@@ -461,7 +461,7 @@ private slots:
     void groupsEntriesBarsAndBoxesHeard()
     {
         ScriptedDialogs script;
-        int frames = 0, helps = 0, bars = 0, boxes = 0, lists = 0;
+        int frames = 0, helps = 0, helpMenus = 0, bars = 0, boxes = 0, lists = 0;
         std::set<QString> amplitudes;
         static const QRegularExpression temperature(QStringLiteral("^Température : (\\d+) °C$"));
         static const QRegularExpression amplitude(QStringLiteral("^Amplitude du mode \\d?fo : \\S+ cm$"));
@@ -492,6 +492,11 @@ private slots:
                              QStringList{act->menu() ? QAccessibleActionInterface::showMenuAction()
                                                      : QAccessibleActionInterface::pressAction()});
                     QCOMPARE(entry->childCount(), act->menu() ? 1 : 0);
+                    if (act->menu()) { // the menu a reader opens from the entry
+                        ++helpMenus;
+                        QVERIFY(entry->child(0));
+                        QCOMPARE(entry->child(0)->object(), act->menu());
+                    }
                     QVERIFY(bar->rect().contains(entry->rect()));
                 }
             }
@@ -523,6 +528,7 @@ private slots:
         });
         QVERIFY(frames > 5);
         QVERIFY(helps >= 8);
+        QVERIFY2(helpMenus > 0, "no \"?\" entry was walked with its menu");
         QVERIFY(bars > 0);
         QVERIFY(boxes >= 5);
         QVERIFY(lists > 0);

@@ -263,6 +263,16 @@ private slots:
         named.append({1}, {QStringLiteral("fin")});
         QCOMPARE(named.text(0, 1), QStringLiteral("fin"));
         QVERIFY(named.text(1, 1).isNull()); // past the last row
+        // A row given more numbers than the series has columns keeps to its
+        // own: the next row of the ring is untouched.
+        DataSeries ring(QString(), {{QStringLiteral("t"), QStringLiteral("s")}, {QStringLiteral("N")}}, 2);
+        ring.append({1, 2});
+        ring.append({3, 4});
+        ring.append(std::vector<double>{5, 6, 7}); // in the oldest row's slot, beside (3, 4)
+        QCOMPARE(ring.number(0, 0), 3.0);
+        QCOMPARE(ring.number(0, 1), 4.0);
+        QCOMPARE(ring.number(1, 0), 5.0);
+        QCOMPARE(ring.number(1, 1), 6.0);
     }
 
     void emptyTablesSaySo()

@@ -131,6 +131,16 @@ private slots:
         QVERIFY((a.max - a.min) / a.step <= 8.5);
     }
 
+    // Data that is not finite still gets an axis a graph can draw: 0 to 1 at a round step.
+    void axisOfNothingFinite()
+    {
+        const GraphAxis a = roundAxis(std::nan(""), 1);
+        QCOMPARE(a.min, 0.0);
+        QCOMPARE(a.max, 1.0);
+        QCOMPARE(a.step, 0.2);
+        QCOMPARE(a.ticks().size(), std::size_t(6));
+    }
+
     void frenchTexts_data()
     {
         QTest::addColumn<QString>("shown");
@@ -143,6 +153,7 @@ private slots:
         QTest::newRow("graduation 0,5") << graduationText(1.5, 0.5) << QStringLiteral("1,5");
         QTest::newRow("graduation 200") << graduationText(400, 200) << QStringLiteral("400");
         QTest::newRow("graduation ×10²¹") << graduationText(3e21, 1e21) << QStringLiteral("3×10²¹");
+        QTest::newRow("graduation 1,5×10⁶") << graduationText(1.5e6, 5e5) << QStringLiteral("1,5×10⁶");
         QTest::newRow("uncertainty") << measuredText(2.88512, 0.05237) << QStringLiteral("2,885 ± 0,052");
         QTest::newRow("uncertainty, whole") << measuredText(982.61, 2.83) << QStringLiteral("982,6 ± 2,8");
         QTest::newRow("uncertainty, power") << measuredText(6.3812e6, 1.234e4) << QStringLiteral("(6,381 ± 0,012)×10⁶");
