@@ -131,6 +131,20 @@ private slots:
         QVERIFY((a.max - a.min) / a.step <= 8.5);
     }
 
+    // A click on the graph (a press and a release where it was) is not a
+    // drag: the view stays as it was.
+    void clickIsNoZoom()
+    {
+        Graphed g;
+        const GraphAxis before = g.window->plot().xAxis();
+        const QPointF at = g.window->plot().toPixel(3, 50);
+        emit g.surface().mousePressed(Qt::LeftButton, at);
+        emit g.surface().mouseReleased(Qt::LeftButton, at);
+        QCOMPARE(g.window->plot().xAxis().min, before.min);
+        QCOMPARE(g.window->plot().xAxis().max, before.max);
+        QVERIFY(g.find<QLineEdit>("XMin")->text().isEmpty());
+    }
+
     // Data that is not finite still gets an axis a graph can draw: 0 to 1 at a round step.
     void axisOfNothingFinite()
     {
